@@ -1,0 +1,12 @@
+#include "app/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("pellmark-wizard"));
+    Form1 window;
+    window.show();
+    return app.exec();
+}

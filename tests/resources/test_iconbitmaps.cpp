@@ -207,26 +207,23 @@ void TestIconBitmaps::programIconSizes()
     }
 
     // From the centre to the right edge: red, then yellow and red by turns, each coloured ring
-    // closed by a black circle, then transparent. Smoothed in-between pixels are skipped.
+    // closed by a black circle, the last one the rim. Smoothed in-between pixels are skipped.
     QList<QRgb> runs;
-    for (int x = size / 2; x < size; ++x) {
-        QRgb c = image.pixel(x, size / 2);
-        if (qAlpha(c) == 0)
-            c = 0;
-        else if (c != red && c != yellow && c != black)
+    for (int x = size / 2; x < size && qAlpha(image.pixel(x, size / 2)) != 0; ++x) {
+        const QRgb c = image.pixel(x, size / 2);
+        if (c != red && c != yellow && c != black)
             continue;
         if (runs.isEmpty() || runs.last() != c)
             runs.append(c);
     }
-    QVERIFY2(runs.size() >= 5, qPrintable(QStringLiteral("only %1 runs").arg(runs.size())));
-    QCOMPARE(runs.last(), QRgb(0));
-    for (int i = 0; i + 1 < runs.size(); ++i) {
+    QVERIFY2(runs.size() >= 6, qPrintable(QStringLiteral("only %1 runs").arg(runs.size())));
+    QCOMPARE(runs.last(), black);
+    for (int i = 0; i < runs.size(); ++i) {
         const QRgb expected = i % 2 == 1 ? black : (i / 2) % 2 == 0 ? red : yellow;
         QVERIFY2(runs[i] == expected,
                  qPrintable(QStringLiteral("run %1 is %2, expected %3")
                                 .arg(i).arg(colourName(runs[i]), colourName(expected))));
     }
-    QCOMPARE(runs[runs.size() - 2], black);
 }
 
 void TestIconBitmaps::programIconOffersEverySize()

@@ -2,6 +2,7 @@
 
 #include "app/maskpicture.h"
 #include "forms/colors.h"
+#include "forms/desktophints.h"
 #include "forms/runtime.h"
 #include "forms/units.h"
 #include "icons/programicon.h"
@@ -73,6 +74,7 @@ Form1::Form1(Services services) : m_services(std::move(services))
         m_services.dialogs = std::make_shared<forms::QtDialogs>();
     createControls();
     connectHandlers();
+    forms::skipTaskbar(this);
     Form_Load();
 }
 
@@ -267,9 +269,10 @@ void Form1::connectHandlers()
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
     connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
-    // A click or a keyboard move selects an item; a refill leaves none selected.
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    // A click or a keyboard move selects an item; the refill only empties the selection, and
+    // the view making an item current on focus-in (after the dialog closes) selects nothing.
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!List1->selectedItems().isEmpty())
             List1_Click();
     });
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);

@@ -25,7 +25,7 @@ public:
     // Read back the control's own setting, not whether its container shows or enables it.
     bool Visible() const { return !m_self->isHidden(); }
     void SetVisible(bool on) { m_self->setVisible(on); }
-    bool Enabled() const { return !m_self->testAttribute(Qt::WA_Disabled); }
+    bool Enabled() const { return !m_self->testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool on) { m_self->setEnabled(on); }
 
     QWidget *widget() const { return m_self; }

@@ -9,6 +9,7 @@
 #include "picture/dirlist.h"
 #include "picture/drivelist.h"
 #include "picture/filelist.h"
+#include "picture/foldermessage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -202,6 +203,7 @@ void Form1::createControls()
     setBackground(Label2, kGrey);
     setTextColor(Label2, kWhite);
     Label2->Move(120, 300, 5295, 975);
+    Label2->SetShrinkToFit(true);
 
     Command3 = button(this, QStringLiteral("Print"), 4200, 2760, 1455, 375, 12);
     Command3->SetVisible(false);
@@ -278,6 +280,8 @@ void Form1::connectHandlers()
     connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
     connect(Drive1, &picture::DriveList::Change, this, &Form1::Drive1_Change);
     connect(Dir1, &picture::DirList::Change, this, &Form1::Dir1_Change);
+    connect(Dir1, &picture::DirList::OpenFailed, this,
+            [this](const QString &error) { picture::reportUnreadableFolder(*this, error); });
     connect(File1, &picture::FileList::Click, this, &Form1::File1_Click);
     connect(File1, &picture::FileList::DblClick, this, &Form1::File1_DblClick);
     connect(Image4, &forms::ImageBox::Click, this, &Form1::Image4_Click);

@@ -3,6 +3,7 @@
 #include "app/maskpicture.h"
 #include "forms/control.h"
 #include "forms/imagebox.h"
+#include "forms/label.h"
 #include "forms/picturebox.h"
 #include "forms/units.h"
 
@@ -19,6 +20,7 @@ private slots:
     void drawnControlsLieBeneathTheOthers();
     void pictureBoxDrawsInsideItsBorder();
     void surfaceBackgroundAndDrawing();
+    void longCaptionShrinksToFitItsBox();
     void maskShowsACircle_data();
     void maskShowsACircle();
 };
@@ -108,6 +110,29 @@ void TestForms::surfaceBackgroundAndDrawing()
     s.SetPicture(QImage()); // a new picture starts the drawing afresh
     QCOMPARE(s.Image().pixelColor(15, 5), QColor(Qt::white));
     QCOMPARE(s.Image().pixelColor(1, 1), QColor(Qt::white));
+}
+
+void TestForms::longCaptionShrinksToFitItsBox()
+{
+    QWidget window;
+    forms::Label label(&window);
+    QFont base = label.font();
+    base.setPointSizeF(8);
+    label.setFont(base);
+    label.setWordWrap(true);
+    label.Move(0, 0, 5295, 975);
+    label.SetShrinkToFit(true);
+    label.SetCaption(QStringLiteral("Short."));
+    QCOMPARE(label.font().pointSizeF(), 8.0);
+    const QString longText = QString(QStringLiteral("A rather long instruction sentence. ")).repeated(12);
+    label.SetCaption(longText);
+    QVERIFY(label.font().pointSizeF() < 8.0);
+    const QRectF needed = QFontMetricsF(label.font())
+                              .boundingRect(QRectF(0, 0, label.width(), 1e6),
+                                            Qt::TextWordWrap, longText);
+    QVERIFY(needed.height() <= label.height());
+    label.SetCaption(QStringLiteral("Short again."));
+    QCOMPARE(label.font().pointSizeF(), 8.0);
 }
 
 void TestForms::maskShowsACircle_data()

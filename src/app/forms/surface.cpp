@@ -137,6 +137,8 @@ void Surface::Circle(double x, double y, double r, OleColor color)
     QPainter painter(&m_image);
     painter.scale(m_scale, m_scale);
     painter.setBrushOrigin(0, 0); // equal patterns fall on the same pixels
+    // Hatches paint only their lines: the background mode stays transparent. No antialiasing,
+    // so every pixel is the pen's colour, the fill's or what lay beneath.
     const Qt::BrushStyle style = brushStyleFor(FillStyle);
     painter.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(toQColor(FillColor), style));
     if (DrawStyle == DrawInvisible)
@@ -146,7 +148,7 @@ void Surface::Circle(double x, double y, double r, OleColor color)
     painter.drawEllipse(QPointF(x, y), r, r);
 }
 
-QFont Surface::pixelFont() const
+QFont Surface::drawingFont() const
 {
     QFont f = Font;
     if (f.pointSizeF() > 0) {
@@ -158,7 +160,7 @@ QFont Surface::pixelFont() const
 
 void Surface::Print(const QString &text)
 {
-    const QFont f = pixelFont();
+    const QFont f = drawingFont();
     const QFontMetricsF metrics(f);
     if (!m_image.isNull()) {
         QPainter painter(&m_image);
@@ -173,12 +175,12 @@ void Surface::Print(const QString &text)
 
 double Surface::TextWidth(const QString &text) const
 {
-    return QFontMetricsF(pixelFont()).horizontalAdvance(text);
+    return QFontMetricsF(drawingFont()).horizontalAdvance(text);
 }
 
 double Surface::TextHeight(const QString &) const
 {
-    return QFontMetricsF(pixelFont()).height();
+    return QFontMetricsF(drawingFont()).height();
 }
 
 } // namespace forms

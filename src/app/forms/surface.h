@@ -70,12 +70,14 @@ public:
     OleColor ForeColor = 0;
     float CurrentX = 0;
     float CurrentY = 0;
-    // The font as drawn on this surface: the point size is converted at the screen's DPI.
+    // The surface's font, sized in points.
     QFont Font;
+    // Font as text is drawn in it: the point size converted to pixels at the screen's DPI
+    // (36 points are 48 pixels at 96 DPI).
+    QFont drawingFont() const;
 
 private:
     void repaintBackground();
-    QFont pixelFont() const;
 
     QSize m_size;
     OleColor m_back;

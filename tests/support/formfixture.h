@@ -19,7 +19,8 @@ struct FormFixture {
             services.randomSeed = 1;
         form = std::make_unique<Form1>(services);
         form->show();
-        QTest::qWaitForWindowExposed(form.get());
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the window was not exposed; tests that read its pixels may fail");
     }
 
     // A left click in the middle of a control, as a user would.

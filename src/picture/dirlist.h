@@ -1,5 +1,6 @@
 #pragma once
-// The folder list: the current folder's ancestors and its subfolders; opening one changes Path.
+// The folder list: the current folder's ancestors, each a step further in, then its
+// subfolders. A click selects a folder; a double-click or Enter opens it, which changes Path.
 
 #include "forms/control.h"
 
@@ -10,18 +11,25 @@ namespace picture {
 class DirList : public forms::Control<QListWidget> {
     Q_OBJECT
 public:
+    // Where each entry's folder and its step of indentation are kept.
+    static constexpr int PathRole = Qt::UserRole;
+    static constexpr int DepthRole = Qt::UserRole + 1;
+
     explicit DirList(QWidget *parent);
 
+    // The folder shown, absolute, in the platform's notation; a root ends with the separator.
     QString Path() const { return m_path; }
-    // Shows the folder and raises Change inside the call; on failure nothing changes and
-    // the reason is returned in error.
+    // Reads the folder and shows it, raising Change inside the call. A folder that cannot be
+    // read changes nothing, raises nothing and gives the reason in `error`.
     bool SetPath(const QString &path, QString *error = nullptr);
 
 signals:
     void Change();
+    // The user opened a folder that could not be read; `error` names it and the reason.
+    void OpenFailed(const QString &error);
 
 private:
-    void fill();
+    void display(const QString &path, const QStringList &subfolders);
     QString m_path;
 };
 

@@ -119,7 +119,21 @@ void DirList::display(const QString &path, const QStringList &subfolders)
         entry->setData(DepthRole, int(chain.size()));
     }
     setCurrentItem(current);
-    scrollToItem(current);
+    showOpenFolder();
+}
+
+void DirList::showOpenFolder()
+{
+    scrollToTop();
+    if (currentItem())
+        scrollToItem(currentItem());
+}
+
+void DirList::resizeEvent(QResizeEvent *event)
+{
+    forms::Control<QListWidget>::resizeEvent(event);
+    // The first folder is shown before the list has its size.
+    showOpenFolder();
 }
 
 } // namespace picture

@@ -28,7 +28,12 @@ signals:
     // The user opened a folder that could not be read; `error` names it and the reason.
     void OpenFailed(const QString &error);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Scrolls so that as much as fits of the way down to the open folder shows, the folder too.
+    void showOpenFolder();
     void display(const QString &path, const QStringList &subfolders);
     QString m_path;
 };

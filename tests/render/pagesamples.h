@@ -3,6 +3,7 @@
 // white or black, and pixel probes about the page's centre.
 
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <QtMath>
 
@@ -66,6 +67,32 @@ inline QString firstPixelWhere(const QImage &image, const std::function<bool(int
         }
     }
     return QString();
+}
+
+// Every colour the image holds.
+inline QSet<QRgb> coloursOf(const QImage &image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            seen.insert(image.pixel(x, y));
+    }
+    return seen;
+}
+
+// The head shows as a disc of the given radius on white: the first pixel that is not white
+// beyond it, or white inside it (a pixel of slack each way), or an empty text.
+inline QString headDiscFault(const QImage &page, double disc)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QString outside = firstPixelWhere(page, [&](int x, int y, QRgb p) {
+        return distanceFromCentre(x, y) > disc + 1 && p != white;
+    });
+    if (!outside.isEmpty())
+        return outside;
+    return firstPixelWhere(page, [&](int x, int y, QRgb p) {
+        return distanceFromCentre(x, y) < disc - 1 && p == white;
+    });
 }
 
 } // namespace samples

@@ -16,16 +16,6 @@ const QRgb white = qRgb(255, 255, 255);
 const QRgb black = qRgb(0, 0, 0);
 const QRgb red = qRgb(255, 0, 0);
 
-QSet<QRgb> coloursOf(const QImage &image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    }
-    return seen;
-}
-
 } // namespace
 
 class TestComposition : public QObject {
@@ -102,14 +92,8 @@ void TestComposition::headBecomesADisc()
     }
     // The head fills the disc of radius Dx / 2 - 9 and nothing beyond it shows.
     const double disc = dx / 2 - 9;
-    QString bad = firstPixelWhere(page, [&](int x, int y, QRgb p) {
-        return distanceFromCentre(x, y) > disc + 1 && p != white;
-    });
-    QVERIFY2(bad.isEmpty(), qPrintable(bad));
-    bad = firstPixelWhere(page, [&](int x, int y, QRgb p) {
-        return distanceFromCentre(x, y) < disc - 1 && p == white;
-    });
-    QVERIFY2(bad.isEmpty(), qPrintable(bad));
+    const QString fault = headDiscFault(page, disc);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // The crop surface holds the head; the work area previews the page and the mask is gone.
     QCOMPARE(form.Picture1->Picture(), head);

@@ -52,14 +52,8 @@ void TestComposition12Tpp::headIsSizedFromTheScreen()
     QCOMPARE(describe(at(page, kCentreX - d, kCentreY + d)), describe(bottomLeft));
     QCOMPARE(describe(at(page, kCentreX + d, kCentreY + d)), describe(bottomRight));
     const double disc = dx / 2 - 9;
-    QString bad = firstPixelWhere(page, [&](int x, int y, QRgb p) {
-        return distanceFromCentre(x, y) > disc + 1 && p != white;
-    });
-    QVERIFY2(bad.isEmpty(), qPrintable(bad));
-    bad = firstPixelWhere(page, [&](int x, int y, QRgb p) {
-        return distanceFromCentre(x, y) < disc - 1 && p == white;
-    });
-    QVERIFY2(bad.isEmpty(), qPrintable(bad));
+    const QString fault = headDiscFault(page, disc);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // The labels' 36 points are converted at this screen's resolution.
     QCOMPARE(form.Picture2->surface().drawingFont().pixelSize(), 60);

@@ -1,6 +1,7 @@
 // What the picture surfaces draw: circles in every fill style, pen widths, and text.
 
 #include "hatchreading.h"
+#include "pagesamples.h"
 
 #include "forms/surface.h"
 #include "forms/units.h"
@@ -11,6 +12,7 @@
 
 using forms::OleColor;
 using forms::Surface;
+using samples::coloursOf;
 
 namespace {
 
@@ -30,16 +32,6 @@ Surface greenSurface(QSize size)
     picture.fill(green);
     s.SetPicture(picture);
     return s;
-}
-
-QSet<QRgb> coloursOf(const QImage &image)
-{
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            seen.insert(image.pixel(x, y));
-    }
-    return seen;
 }
 
 // The smallest rectangle holding every pixel that is not the given colour.

@@ -11,7 +11,6 @@
 using namespace samples;
 
 namespace {
-const QRgb white = qRgb(255, 255, 255);
 }
 
 class TestComposition12Tpp : public QObject {

@@ -10,9 +10,6 @@
 
 using namespace samples;
 
-namespace {
-}
-
 class TestComposition12Tpp : public QObject {
     Q_OBJECT
 

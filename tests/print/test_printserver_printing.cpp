@@ -6,6 +6,7 @@
 
 #include "formfixture.h"
 #include "pdfpage.h"
+#include "quadrants.h"
 #include "printserver.h"
 
 #include "forms/runtime.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-const QRgb red = qRgb(220, 30, 30);
-const QRgb green = qRgb(30, 200, 60);
-const QRgb blue = qRgb(40, 60, 220);
-const QRgb dark = qRgb(40, 40, 40);
+using namespace quadrants;
 
 const QString question = QStringLiteral(
     "Your default printer driver is set to print\n\rin Black and White only.  Would you "
@@ -52,15 +50,7 @@ QString describe(const Buttons &b)
 // Four quadrants over the whole page surface: the print's extent and orientation show.
 void fillWithQuadrants(forms::PictureBox &surface)
 {
-    QImage image(surface.ScaleWidth(), surface.ScaleHeight(), QImage::Format_RGB32);
-    QPainter p(&image);
-    const int w = image.width() / 2, h = image.height() / 2;
-    p.fillRect(0, 0, w, h, red);
-    p.fillRect(w, 0, image.width() - w, h, green);
-    p.fillRect(0, h, w, image.height() - h, blue);
-    p.fillRect(w, h, image.width() - w, image.height() - h, dark);
-    p.end();
-    surface.SetPicture(image);
+    surface.SetPicture(quadrants::page(QSize(surface.ScaleWidth(), surface.ScaleHeight())));
 }
 
 // The window on page 6, 7 or 3 (Back from 7) by Next and Back from the framing page, with

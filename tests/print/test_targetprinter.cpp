@@ -3,6 +3,7 @@
 // and failures as text naming where it printed.
 
 #include "pdfpage.h"
+#include "quadrants.h"
 #include "print/targetprinter.h"
 
 #include <QPainter>
@@ -12,23 +13,8 @@
 
 namespace {
 
-const QRgb red = qRgb(220, 30, 30);
-const QRgb green = qRgb(30, 200, 60);
-const QRgb blue = qRgb(40, 60, 220);
-const QRgb dark = qRgb(40, 40, 40);
+using namespace quadrants;
 
-// Four quadrants, so that a print that is cut, flipped or only partly stretched shows.
-QImage quadrants(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    const int w = size.width() / 2, h = size.height() / 2;
-    p.fillRect(0, 0, w, h, red);
-    p.fillRect(w, 0, size.width() - w, h, green);
-    p.fillRect(0, h, w, size.height() - h, blue);
-    p.fillRect(w, h, size.width() - w, size.height() - h, dark);
-    return image;
-}
 
 } // namespace
 
@@ -67,7 +53,7 @@ void TestTargetPrinter::printsEightByNineInchesOnLetter()
     // Start from another paper: the unit must choose letter itself.
     printer.setPageSize(QPageSize(QPageSize::A4));
 
-    QCOMPARE(print::printPage(printer, quadrants(surface)), QString());
+    QCOMPARE(print::printPage(printer, quadrants::page(surface)), QString());
 
     const pdfpage::Info info = pdfpage::info(pdf);
     QVERIFY2(info.error.isEmpty(), qPrintable(info.error));
@@ -102,7 +88,7 @@ void TestTargetPrinter::failuresNameTheOutput_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("folder missing") << QStringLiteral("no such folder/page.pdf")
-                                    << quadrants({100, 100})
+                                    << quadrants::page({100, 100})
                                     << QStringLiteral("the print job could not be started");
     QTest::newRow("no page") << QStringLiteral("page.pdf") << QImage()
                              << QStringLiteral("there is no page to print");

@@ -23,7 +23,8 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = QDir(QStringLiteral(PELLMARK_TESTDATA)).filePath(file);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             const picture::LoadedPicture loaded = picture::loadPictureFile(path);
             QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         }

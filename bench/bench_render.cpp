@@ -27,7 +27,8 @@ private slots:
 
     void composition()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             prepare();
             form->target();
         }
@@ -35,7 +36,8 @@ private slots:
 
     void compositionAndZones()
     {
-        QBENCHMARK {
+        QBENCHMARK
+        {
             prepare();
             form->target();
             form->zones();

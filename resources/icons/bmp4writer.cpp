@@ -25,8 +25,8 @@ void put32(QByteArray &out, quint32 v)
 
 QByteArray encodeBmp4(const QImage &image)
 {
-    if (image.isNull() || image.format() != QImage::Format_Indexed8
-        || image.colorCount() > paletteEntries)
+    if (image.isNull() || image.format() != QImage::Format_Indexed8 ||
+        image.colorCount() > paletteEntries)
         return {};
     const int width = image.width();
     const int height = image.height();

@@ -117,8 +117,9 @@ QImage bullseyeIcon(int size)
     QImage image(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            image.setPixel(x, y, size <= largestFlatSize ? flatPixel(layout, x, y)
-                                                          : smoothPixel(layout, x, y));
+            image.setPixel(x, y,
+                           size <= largestFlatSize ? flatPixel(layout, x, y)
+                                                   : smoothPixel(layout, x, y));
         }
     }
     return image;

@@ -13,10 +13,10 @@ struct DiscExtent {
 // The discs are drawn to scale on a 49-pixel-wide sheet and rounded to whole pixels, which is
 // why some are a pixel wider than high; they sit a little above the middle of the sheet.
 constexpr DiscExtent discExtents[] = {
-    {0, 48, 7, 55},  // 109: 8 inches
-    {3, 45, 12, 50}, // 110: 7 inches
-    {6, 42, 14, 49}, // 111: 6 inches
-    {9, 39, 17, 46}, // 112: 5 inches
+    {0, 48, 7, 55},   // 109: 8 inches
+    {3, 45, 12, 50},  // 110: 7 inches
+    {6, 42, 14, 49},  // 111: 6 inches
+    {9, 39, 17, 46},  // 112: 5 inches
     {12, 35, 20, 43}, // 113: 4 inches
     {15, 32, 23, 39}, // 114: 3 inches
     {18, 30, 25, 36}, // 115: 2 inches

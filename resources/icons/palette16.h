@@ -7,8 +7,22 @@
 namespace icons {
 
 enum PaletteIndex : uchar {
-    Black, Maroon, Green, Olive, Navy, Purple, Teal, LightGrey,
-    Grey, Red, Lime, Yellow, Blue, Fuchsia, Cyan, White,
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    LightGrey,
+    Grey,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Cyan,
+    White,
 };
 
 // Colour table for a QImage::Format_Indexed8 image; index i is PaletteIndex i.

@@ -9,7 +9,8 @@ QIcon programIcon()
     // instead of scaling a small one up.
     QIcon icon;
     const QDir dir(QStringLiteral(":/icons"));
-    for (const QString &name : dir.entryList({QStringLiteral("pellmark-wizard-*.png")}, QDir::Files)) {
+    for (const QString &name :
+         dir.entryList({QStringLiteral("pellmark-wizard-*.png")}, QDir::Files)) {
         const QString path = dir.filePath(name);
         icon.addFile(path, QImageReader(path).size());
     }

@@ -37,14 +37,22 @@ PaletteIndex targetPixel(int rings, const QList<int> &edges, int x, int y)
 QList<int> targetRingEdges(int rings)
 {
     switch (rings) {
-    case 1: return {32};
-    case 2: return {16, 32};
-    case 3: return {12, 22, 32};
-    case 4: return {8, 16, 24, 32};
-    case 5: return {4, 11, 18, 25, 32};
-    case 6: return {4, 9, 14, 20, 26, 32};
-    case 7: return {2, 7, 12, 17, 22, 27, 32};
-    case 8: return {2, 8, 12, 16, 20, 24, 28, 31};
+    case 1:
+        return {32};
+    case 2:
+        return {16, 32};
+    case 3:
+        return {12, 22, 32};
+    case 4:
+        return {8, 16, 24, 32};
+    case 5:
+        return {4, 11, 18, 25, 32};
+    case 6:
+        return {4, 9, 14, 20, 26, 32};
+    case 7:
+        return {2, 7, 12, 17, 22, 27, 32};
+    case 8:
+        return {2, 8, 12, 16, 20, 24, 28, 31};
     }
     return {};
 }

@@ -63,7 +63,7 @@ void setTextColor(QWidget *w, OleColor color)
 }
 
 const char *const kBuiltInCaptions[] = {
-    "Alien", "Bear",   "Pirate", "Bunny", "Deer",   "Elk",  "Zombie",          "Kitten",
+    "Alien", "Bear",  "Pirate", "Bunny", "Deer",   "Elk",  "Zombie",           "Kitten",
     "Puppy", "Clown", "Cowboy", "Robot", "Viking", "Ogre", "Just white space",
 };
 
@@ -90,8 +90,8 @@ void Form1::createControls()
     setWindowIcon(programIcon());
     setFont(defaultFont());
     setBackground(this, kGrey);
-    setGeometry(forms::twipsToPixelsX(750), forms::twipsToPixelsY(645),
-                forms::twipsToPixelsX(5820), forms::twipsToPixelsY(5805));
+    setGeometry(forms::twipsToPixelsX(750), forms::twipsToPixelsY(645), forms::twipsToPixelsX(5820),
+                forms::twipsToPixelsY(5805));
 
     auto pictureBox = [this](float l, float t, float w, float h) {
         auto *p = new forms::PictureBox(this);
@@ -100,8 +100,7 @@ void Form1::createControls()
         p->SetVisible(false);
         return p;
     };
-    auto frame = [](QWidget *parent, const QString &caption, float l, float t, float w,
-                    float h) {
+    auto frame = [](QWidget *parent, const QString &caption, float l, float t, float w, float h) {
         auto *f = new Frame(parent);
         f->setTitle(caption);
         f->setFont(comic(9.75, true));
@@ -109,8 +108,8 @@ void Form1::createControls()
         f->Move(l, t, w, h);
         return f;
     };
-    auto button = [](QWidget *parent, const QString &caption, float l, float t, float w,
-                     float h, double points) {
+    auto button = [](QWidget *parent, const QString &caption, float l, float t, float w, float h,
+                     double points) {
         auto *b = new CommandButton(parent);
         b->setText(caption);
         b->setFont(comic(points, true));
@@ -123,8 +122,8 @@ void Form1::createControls()
         i->Move(l, t, w, h);
         return i;
     };
-    auto lockedNumber = [](QWidget *parent, const QString &text, OleColor color, float l,
-                           float t, float w, float h) {
+    auto lockedNumber = [](QWidget *parent, const QString &text, OleColor color, float l, float t,
+                           float w, float h) {
         auto *box = new TextBox(parent);
         box->setText(text);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -252,11 +251,10 @@ void Form1::createControls()
     Image5->SetPicture(maskPicture());
     Image5->SetVisible(false);
 
-    const QList<QWidget *> tabOrder = {Picture1, Command1, VScroll1, VScroll2, List1,
-                                       Command2, Frame1,   Text1,    Frame2,   Text2,
-                                       Command3, Frame3,   Frame4,   File1,    Drive1,
-                                       Command4, Dir1,     Text3,    Combo1,   Picture2,
-                                       Picture3};
+    const QList<QWidget *> tabOrder = {Picture1, Command1, VScroll1, VScroll2, List1,    Command2,
+                                       Frame1,   Text1,    Frame2,   Text2,    Command3, Frame3,
+                                       Frame4,   File1,    Drive1,   Command4, Dir1,     Text3,
+                                       Combo1,   Picture2, Picture3};
     for (int i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // Picture1, first in the tab order, is hidden, so the window opens with Next focused.

@@ -46,9 +46,9 @@ class Form1 : public QWidget {
 public:
     // What tests may put in place of the real services; the program passes none.
     struct Services {
-        std::shared_ptr<forms::Dialogs> dialogs;          // default: real Qt dialogs
-        std::optional<unsigned> randomSeed;               // default: seconds since midnight
-        std::shared_ptr<print::PrinterAccess> printer;    // default: the system's default printer
+        std::shared_ptr<forms::Dialogs> dialogs;       // default: real Qt dialogs
+        std::optional<unsigned> randomSeed;            // default: seconds since midnight
+        std::shared_ptr<print::PrinterAccess> printer; // default: the system's default printer
     };
 
     explicit Form1(Services services = {});
@@ -86,17 +86,17 @@ public:
     forms::ImageBox *Image5 = nullptr;
 
     // ---- Module state ----
-    std::int16_t zval[8][8] = {};        // zone scores: (zone count - 1, zone index)
-    std::int16_t page = 0;               // current wizard page, -1 to 9
-    std::int16_t dragging = 0;           // -1 while a framing drag is in progress
-    std::int16_t resid = 0;              // resource id of the built-in picture chosen last
-    float tppx = 0;                      // screen twips per pixel, horizontal
-    float tppy = 0;                      // and vertical
-    float cx = 0;                        // framing circle centre, client-area twips
+    std::int16_t zval[8][8] = {}; // zone scores: (zone count - 1, zone index)
+    std::int16_t page = 0;        // current wizard page, -1 to 9
+    std::int16_t dragging = 0;    // -1 while a framing drag is in progress
+    std::int16_t resid = 0;       // resource id of the built-in picture chosen last
+    float tppx = 0;               // screen twips per pixel, horizontal
+    float tppy = 0;               // and vertical
+    float cx = 0;                 // framing circle centre, client-area twips
     float cy = 0;
-    std::uint32_t zcolor[11] = {};       // zone colours, 0x00BBGGRR
-    std::int16_t zfill[11] = {};         // zone fill styles
-    std::int16_t cropped = 0;            // -1 after a completed framing
+    std::uint32_t zcolor[11] = {}; // zone colours, 0x00BBGGRR
+    std::int16_t zfill[11] = {};   // zone fill styles
+    std::int16_t cropped = 0;      // -1 after a completed framing
 
     // ---- Window properties ----
     int MousePointer() const { return m_mousePointer; }
@@ -112,16 +112,16 @@ public:
 
     // ---- Start-up and the page walk (src/app) ----
     void Form_Load();
-    void Command1_Click();   // Next
-    void Command2_Click();   // Back
-    void order();            // lays out the page given by `page`
+    void Command1_Click(); // Next
+    void Command2_Click(); // Back
+    void order();          // lays out the page given by `page`
     void Picture2_MouseDown(int button, int shift, float x, float y);
 
     // ---- Target design settings (src/design) ----
     void VScroll1_Change();
     void VScroll2_Change();
     void List1_Click();
-    void refillZoneList();   // the zone list refill shared by VScroll2_Change and List1_Click
+    void refillZoneList(); // the zone list refill shared by VScroll2_Change and List1_Click
 
     // ---- Head picture source (src/picture) ----
     void Drive1_Change();
@@ -129,7 +129,7 @@ public:
     void File1_Click();
     void File1_DblClick();
     void Combo1_Click();
-    void Command4_Click();   // OK
+    void Command4_Click(); // OK
     void Image4_Click();
     void lpic();
 
@@ -143,7 +143,7 @@ public:
     void zones();
 
     // ---- Printing (src/print) ----
-    void Command3_Click();   // Print
+    void Command3_Click(); // Print
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -10,7 +10,8 @@
 void Form1::Form_Load()
 {
     // The ring hatch must differ from run to run: seed from the time of day.
-    Randomize(m_services.randomSeed.value_or(unsigned(QTime::currentTime().msecsSinceStartOfDay() / 1000)));
+    Randomize(m_services.randomSeed.value_or(
+        unsigned(QTime::currentTime().msecsSinceStartOfDay() / 1000)));
     Image2->SetPicture(forms::LoadResPicture(104));
     cropped = 0;
     design::fillDefaultScores(zval);

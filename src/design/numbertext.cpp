@@ -32,9 +32,9 @@ double readNumber(const QString &text)
     }
     // from_chars also reads "inf" and "nan", which are no decimal numbers; a sign it would
     // not take at all.
-    const bool digitFirst = p != end && (std::isdigit(static_cast<unsigned char>(*p)) ||
-                                         (*p == '.' && p + 1 != end &&
-                                          std::isdigit(static_cast<unsigned char>(p[1]))));
+    const bool digitFirst =
+        p != end && (std::isdigit(static_cast<unsigned char>(*p)) ||
+                     (*p == '.' && p + 1 != end && std::isdigit(static_cast<unsigned char>(p[1]))));
     if (!digitFirst)
         return 0;
 

@@ -67,8 +67,8 @@ void Form1::Image5_MouseUp(int, int, float, float)
         const int cropHeight = Picture1->ScaleHeight();
         const framing::SourceRect source = framing::cropSource(
             Shape2->Left(), Shape2->Top(), Shape2->Width(), Shape2->Height(), tppx, tppy);
-        Picture1->surface().PaintPicture(Picture3->Image(), 0, 0, cropWidth, cropHeight,
-                                         source.x, source.y, source.width, source.height);
+        Picture1->surface().PaintPicture(Picture3->Image(), 0, 0, cropWidth, cropHeight, source.x,
+                                         source.y, source.width, source.height);
         Image3->SetPicture(Picture1->Image());
         // The crop lives on in the work area; the surfaces are left clear.
         Picture1->Cls();

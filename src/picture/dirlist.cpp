@@ -104,8 +104,8 @@ void DirList::display(const QString &path, const QStringList &subfolders)
     for (int depth = 0; depth < chain.size(); ++depth) {
         const QString folder = chain[depth];
         const QString name = QFileInfo(folder).fileName();
-        auto *entry = new QListWidgetItem(open, name.isEmpty() ? QDir::toNativeSeparators(folder)
-                                                               : name, this);
+        auto *entry = new QListWidgetItem(
+            open, name.isEmpty() ? QDir::toNativeSeparators(folder) : name, this);
         entry->setData(PathRole, QDir::toNativeSeparators(folder));
         entry->setData(DepthRole, depth);
         entry->setToolTip(QDir::toNativeSeparators(folder));

@@ -30,7 +30,10 @@ DriveList::DriveList(QWidget *parent) : forms::Control<QComboBox>(parent)
     });
 }
 
-QString DriveList::Drive() const { return QDir::toNativeSeparators(currentData().toString()); }
+QString DriveList::Drive() const
+{
+    return QDir::toNativeSeparators(currentData().toString());
+}
 
 void DriveList::readVolumes()
 {
@@ -42,10 +45,10 @@ void DriveList::readVolumes()
         if (!volume.isValid() || !volume.isReady() || !QFileInfo(root).isDir() ||
             findData(root) >= 0)
             continue;
-        const QString label = volume.name().isEmpty()
-                                  ? QDir::toNativeSeparators(root)
-                                  : QStringLiteral("%1 [%2]").arg(QDir::toNativeSeparators(root),
-                                                                  volume.name());
+        const QString label =
+            volume.name().isEmpty()
+                ? QDir::toNativeSeparators(root)
+                : QStringLiteral("%1 [%2]").arg(QDir::toNativeSeparators(root), volume.name());
         addItem(label, root);
     }
     const int shown = findData(m_shownRoot);

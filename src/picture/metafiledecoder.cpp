@@ -16,7 +16,7 @@ namespace protocol = metafileprotocol;
 // A helper's own failure text is shown to the user; this keeps a confused one readable.
 constexpr int kMaxReasonLength = 200;
 
-QString helperIn(const QString& folder)
+QString helperIn(const QString &folder)
 {
     return QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(protocol::kHelperName));
 }
@@ -45,7 +45,7 @@ QStringList metafileHelperCandidates()
 
 QString findMetafileHelper()
 {
-    for (const QString& candidate : metafileHelperCandidates()) {
+    for (const QString &candidate : metafileHelperCandidates()) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())
             return info.absoluteFilePath();
@@ -53,12 +53,13 @@ QString findMetafileHelper()
     return {};
 }
 
-DecodedMetafile decodeMetafile(const QString& path, const QString& helper, int longerSide,
+DecodedMetafile decodeMetafile(const QString &path, const QString &helper, int longerSide,
                                int timeoutMs)
 {
     if (helper.isEmpty())
-        return {{}, QStringLiteral("The metafile decoder (%1) is not installed")
-                        .arg(QLatin1String(protocol::kHelperName))};
+        return {{},
+                QStringLiteral("The metafile decoder (%1) is not installed")
+                    .arg(QLatin1String(protocol::kHelperName))};
 
     QProcess process;
     process.setProgram(helper);
@@ -67,8 +68,9 @@ DecodedMetafile decodeMetafile(const QString& path, const QString& helper, int l
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(timeoutMs))
-        return {{}, QStringLiteral("The metafile decoder cannot be started: %1")
-                        .arg(process.errorString())};
+        return {{},
+                QStringLiteral("The metafile decoder cannot be started: %1")
+                    .arg(process.errorString())};
 
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

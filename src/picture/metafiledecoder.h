@@ -31,7 +31,7 @@ QString findMetafileHelper();
 /// longer side. Waits at most `timeoutMs` and then kills the helper. Every failure (no helper,
 /// a helper that crashes, is killed, runs out of time or memory, returns no picture, or reports
 /// a damaged file) comes back as a `reason`. Never throws.
-DecodedMetafile decodeMetafile(const QString& path, const QString& helper, int longerSide,
+DecodedMetafile decodeMetafile(const QString &path, const QString &helper, int longerSide,
                                int timeoutMs);
 
 } // namespace picture

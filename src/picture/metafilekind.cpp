@@ -30,8 +30,8 @@ MetafileKind metafileKind(QByteArrayView head)
         if ((type == 1 || type == 2) && headerWords == 9 && knownVersion)
             return MetafileKind::Wmf;
     }
-    if (head.size() >= kMetafileSignatureBytes && u32At(head, 0) == 1
-        && head.sliced(40, 4) == QByteArrayView(" EMF"))
+    if (head.size() >= kMetafileSignatureBytes && u32At(head, 0) == 1 &&
+        head.sliced(40, 4) == QByteArrayView(" EMF"))
         return MetafileKind::Emf;
     return MetafileKind::NotMetafile;
 }

@@ -13,7 +13,10 @@
 namespace {
 
 // The combo's own text until an entry is picked; OK and lpic test for it.
-QString builtInImages() { return QStringLiteral("Built-in images"); }
+QString builtInImages()
+{
+    return QStringLiteral("Built-in images");
+}
 
 // Built-in picture i of the combo's list is bitmap 117 + i.
 constexpr int kFirstHeadBitmap = 117;

@@ -19,14 +19,14 @@ namespace {
 
 // The kinds of bitmap decoded in this process. Qt's other readers (SVG, TIFF, WebP, ...) are
 // kept out: the file list offers none of them, and each is one more parser of foreign files.
-bool isAcceptedBitmapFormat(const QByteArray& format)
+bool isAcceptedBitmapFormat(const QByteArray &format)
 {
     static const QByteArrayList accepted = {"jpeg", "jpg", "bmp", "gif", "ico", "png"};
     return accepted.contains(format);
 }
 
 // Bits per pixel of each entry of an ICO file's directory, in its order; 0 where unknown.
-QList<int> icoBitCounts(QFile& file, int entries)
+QList<int> icoBitCounts(QFile &file, int entries)
 {
     constexpr int kHeaderBytes = 6;
     constexpr int kEntryBytes = 16;
@@ -41,7 +41,7 @@ QList<int> icoBitCounts(QFile& file, int entries)
 }
 
 // Image numbers of an ICO file, largest first, then more bits per pixel first.
-QList<int> icoImagesLargestFirst(QImageReader& reader, QFile& file)
+QList<int> icoImagesLargestFirst(QImageReader &reader, QFile &file)
 {
     const int count = reader.imageCount();
     if (count <= 1)
@@ -57,23 +57,23 @@ QList<int> icoImagesLargestFirst(QImageReader& reader, QFile& file)
         const QSize size = reader.jumpToImage(i) ? reader.size() : QSize();
         entries.append({i, size.isValid() ? qint64(size.width()) * size.height() : 0, bits[i]});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.area != b.area ? a.area > b.area : a.bits > b.bits;
     });
     QList<int> order;
-    for (const Entry& e : entries)
+    for (const Entry &e : entries)
         order << e.index;
     return order;
 }
 
-QImage normalised(const QImage& image)
+QImage normalised(const QImage &image)
 {
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                          : QImage::Format_RGB32);
 }
 
 // Decodes the bitmap in `file`; an empty image and a reason on failure.
-QImage decodeBitmap(QFile& file, const QByteArray& format, QString* reason)
+QImage decodeBitmap(QFile &file, const QByteArray &format, QString *reason)
 {
     QImageReader reader(&file, format);
     reader.setAutoTransform(true);
@@ -109,14 +109,14 @@ QImage decodeBitmap(QFile& file, const QByteArray& format, QString* reason)
         if (firstReason.isEmpty())
             firstReason = failure;
     }
-    *reason = firstReason.isEmpty() ? QStringLiteral("The picture data cannot be decoded")
-                                    : firstReason;
+    *reason =
+        firstReason.isEmpty() ? QStringLiteral("The picture data cannot be decoded") : firstReason;
     return {};
 }
 
-LoadedPicture load(const QString& path)
+LoadedPicture load(const QString &path)
 {
-    const auto failed = [&](const QString& reason) {
+    const auto failed = [&](const QString &reason) {
         return LoadedPicture{{}, pictureLoadError(path, reason)};
     };
     if (path.isEmpty())
@@ -163,7 +163,7 @@ LoadedPicture load(const QString& path)
 
 } // namespace
 
-QString pictureLoadError(const QString& path, const QString& reason)
+QString pictureLoadError(const QString &path, const QString &reason)
 {
     QString text = QStringLiteral("Cannot open the picture file “%1”: %2")
                        .arg(QDir::toNativeSeparators(path), reason);
@@ -172,13 +172,13 @@ QString pictureLoadError(const QString& path, const QString& reason)
     return text;
 }
 
-LoadedPicture loadPictureFile(const QString& path)
+LoadedPicture loadPictureFile(const QString &path)
 {
     // Nothing above throws on purpose; this keeps a stray exception (out of memory in the
     // middle of a decode) from reaching the window's event handler.
     try {
         return load(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception &) {
         return {{}, pictureLoadError(path, QStringLiteral("Not enough memory for the picture"))};
     }
 }

@@ -38,10 +38,10 @@ struct LoadedPicture {
 /// The image is Format_ARGB32_Premultiplied when it has transparency, else Format_RGB32.
 /// On failure the image is null and `error` reads
 ///     Cannot open the picture file “PATH”: REASON.
-LoadedPicture loadPictureFile(const QString& path);
+LoadedPicture loadPictureFile(const QString &path);
 
 /// The error text for the picture file `path` and a short `reason`: the sentence above, with
 /// the path in the platform's notation and a full stop added unless `reason` ends with one.
-QString pictureLoadError(const QString& path, const QString& reason);
+QString pictureLoadError(const QString &path, const QString &reason);
 
 } // namespace picture

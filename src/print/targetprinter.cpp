@@ -57,8 +57,8 @@ QString printPage(QPrinter &printer, const QImage &page)
     if (printer.outputFormat() == QPrinter::NativeFormat) {
         const QString refusal = lastJobRefusal();
         if (!refusal.isEmpty())
-            return failure(printer, QStringLiteral("the printer did not take the job (%1).")
-                                        .arg(refusal));
+            return failure(printer,
+                           QStringLiteral("the printer did not take the job (%1).").arg(refusal));
     }
     return QString();
 }

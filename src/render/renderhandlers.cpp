@@ -45,8 +45,7 @@ void Form1::target()
     // With no picture in the work area the page stays white; rings and labels still follow.
     const QImage head = Picture1->Picture();
     if (!head.isNull())
-        page.PaintPicture(head, float(square.left), float(square.top), square.width,
-                          square.height);
+        page.PaintPicture(head, float(square.left), float(square.top), square.width, square.height);
     Picture2->SetVisible(true);
 
     // An 18-pixel white pen every 16 pixels paints one band over the square's corners, so

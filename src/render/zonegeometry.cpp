@@ -4,9 +4,15 @@
 
 namespace render {
 
-double ringWidth(int zoneCount) { return kTargetRadius / zoneCount; }
+double ringWidth(int zoneCount)
+{
+    return kTargetRadius / zoneCount;
+}
 
-double zoneCircleRadius(int zoneCount, int m) { return kTargetRadius - m * ringWidth(zoneCount); }
+double zoneCircleRadius(int zoneCount, int m)
+{
+    return kTargetRadius - m * ringWidth(zoneCount);
+}
 
 double labelTop(int zoneCount, int j)
 {

@@ -124,12 +124,13 @@ void TestForms::longCaptionShrinksToFitItsBox()
     label.SetShrinkToFit(true);
     label.SetCaption(QStringLiteral("Short."));
     QCOMPARE(label.font().pointSizeF(), 8.0);
-    const QString longText = QString(QStringLiteral("A rather long instruction sentence. ")).repeated(12);
+    const QString longText =
+        QString(QStringLiteral("A rather long instruction sentence. ")).repeated(12);
     label.SetCaption(longText);
     QVERIFY(label.font().pointSizeF() < 8.0);
-    const QRectF needed = QFontMetricsF(label.font())
-                              .boundingRect(QRectF(0, 0, label.width(), 1e6),
-                                            Qt::TextWordWrap, longText);
+    const QRectF needed =
+        QFontMetricsF(label.font())
+            .boundingRect(QRectF(0, 0, label.width(), 1e6), Qt::TextWordWrap, longText);
     QVERIFY(needed.height() <= label.height());
     label.SetCaption(QStringLiteral("Short again."));
     QCOMPARE(label.font().pointSizeF(), 8.0);

@@ -209,12 +209,18 @@ void TestPageWalk::forwardWalkNetView()
         const char *next, *back, *print;
     };
     const Row rows[] = {
-        {-1, "hidden", "hidden", "hidden", "hidden", "hidden", "shown", "hidden", "on", "off", "hidden"},
-        {0, "shown", "hidden", "hidden", "hidden", "hidden", "shown", "hidden", "on", "off", "hidden"},
-        {1, "greyed", "shown", "shown", "hidden", "hidden", "shown", "hidden", "on", "on", "hidden"},
-        {2, "greyed", "shown", "greyed", "shown", "hidden", "shown", "hidden", "on", "on", "hidden"},
-        {3, "greyed", "greyed", "greyed", "greyed", "shown", "hidden", "hidden", "off", "on", "hidden"},
-        {5, "greyed", "greyed", "greyed", "greyed", "hidden", "shown", "shown", "on", "on", "hidden"},
+        {-1, "hidden", "hidden", "hidden", "hidden", "hidden", "shown", "hidden", "on", "off",
+         "hidden"},
+        {0, "shown", "hidden", "hidden", "hidden", "hidden", "shown", "hidden", "on", "off",
+         "hidden"},
+        {1, "greyed", "shown", "shown", "hidden", "hidden", "shown", "hidden", "on", "on",
+         "hidden"},
+        {2, "greyed", "shown", "greyed", "shown", "hidden", "shown", "hidden", "on", "on",
+         "hidden"},
+        {3, "greyed", "greyed", "greyed", "greyed", "shown", "hidden", "hidden", "off", "on",
+         "hidden"},
+        {5, "greyed", "greyed", "greyed", "greyed", "hidden", "shown", "shown", "on", "on",
+         "hidden"},
         {6, "greyed", "greyed", "greyed", "greyed", "hidden", "shown", "hidden", "on", "on", "on"},
         {7, "greyed", "greyed", "greyed", "greyed", "hidden", "shown", "hidden", "off", "on", "on"},
     };

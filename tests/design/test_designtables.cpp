@@ -25,15 +25,14 @@ namespace {
 
 // Zone count n in row n - 1; empty cells 0. 5 zones end in 10 and 8 zones fall to 1.
 constexpr std::int16_t kDefaults[8][8] = {
-    {100, 0, 0, 0, 0, 0, 0, 0},    {100, 50, 0, 0, 0, 0, 0, 0},
-    {100, 75, 50, 0, 0, 0, 0, 0},  {100, 75, 50, 25, 0, 0, 0, 0},
-    {100, 80, 60, 40, 10, 0, 0, 0}, {100, 80, 60, 40, 20, 10, 0, 0},
+    {100, 0, 0, 0, 0, 0, 0, 0},      {100, 50, 0, 0, 0, 0, 0, 0},
+    {100, 75, 50, 0, 0, 0, 0, 0},    {100, 75, 50, 25, 0, 0, 0, 0},
+    {100, 80, 60, 40, 10, 0, 0, 0},  {100, 80, 60, 40, 20, 10, 0, 0},
     {100, 80, 60, 40, 20, 10, 5, 0}, {100, 50, 25, 20, 15, 10, 5, 1},
 };
 
-constexpr std::uint32_t kColors[11] = {0x0000FF, 0x606060, 0xFFFFFF, 0xFFFF00,
-                                       0x00FFFF, 0x00FF00, 0xFF0000, 0xFF00FF,
-                                       0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+constexpr std::uint32_t kColors[11] = {0x0000FF, 0x606060, 0xFFFFFF, 0xFFFF00, 0x00FFFF, 0x00FF00,
+                                       0xFF0000, 0xFF00FF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 
 } // namespace
 
@@ -46,9 +45,10 @@ void DesignTablesTest::defaultScores()
     design::fillDefaultScores(zval);
     for (int n = 0; n < 8; ++n)
         for (int k = 0; k < 8; ++k)
-            QVERIFY2(zval[n][k] == kDefaults[n][k],
-                     qPrintable(QStringLiteral("zones %1, zone %2: %3").arg(n + 1).arg(k + 1)
-                                    .arg(zval[n][k])));
+            QVERIFY2(
+                zval[n][k] == kDefaults[n][k],
+                qPrintable(
+                    QStringLiteral("zones %1, zone %2: %3").arg(n + 1).arg(k + 1).arg(zval[n][k])));
 }
 
 void DesignTablesTest::zoneColors()

@@ -31,11 +31,16 @@ void NumberTextTest::numberTexts_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("signedText");
     QTest::addColumn<QString>("plainText");
-    QTest::newRow("zero") << 0 << " 0" << "0";
-    QTest::newRow("one digit") << 6 << " 6" << "6";
-    QTest::newRow("four digits") << 9999 << " 9999" << "9999";
-    QTest::newRow("negative") << -25 << "-25" << "-25";
-    QTest::newRow("16-bit minimum") << -32768 << "-32768" << "-32768";
+    QTest::newRow("zero") << 0 << " 0"
+                          << "0";
+    QTest::newRow("one digit") << 6 << " 6"
+                               << "6";
+    QTest::newRow("four digits") << 9999 << " 9999"
+                                 << "9999";
+    QTest::newRow("negative") << -25 << "-25"
+                              << "-25";
+    QTest::newRow("16-bit minimum") << -32768 << "-32768"
+                                    << "-32768";
 }
 
 void NumberTextTest::numberTexts()

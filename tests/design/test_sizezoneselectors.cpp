@@ -26,8 +26,8 @@ void SizeZoneSelectorsTest::designTimeContentUntilFirstChange()
 
 void SizeZoneSelectorsTest::sizeSelector_data()
 {
-    QTest::addColumn<int>("downs");   // clicks on the bottom arrow, which lowers the size
-    QTest::addColumn<int>("ups");     // then clicks on the top arrow
+    QTest::addColumn<int>("downs"); // clicks on the bottom arrow, which lowers the size
+    QTest::addColumn<int>("ups");   // then clicks on the top arrow
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
@@ -64,8 +64,8 @@ void SizeZoneSelectorsTest::sizeSelector()
 
 void SizeZoneSelectorsTest::zoneCountSelector_data()
 {
-    QTest::addColumn<int>("ups");     // clicks on the top arrow, which raises the zone count
-    QTest::addColumn<int>("downs");   // then clicks on the bottom arrow
+    QTest::addColumn<int>("ups");   // clicks on the top arrow, which raises the zone count
+    QTest::addColumn<int>("downs"); // then clicks on the bottom arrow
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
@@ -74,8 +74,8 @@ void SizeZoneSelectorsTest::zoneCountSelector_data()
         << 1 << 0 << 2 << " 6" << 106 << refillItems({100, 80, 60, 40, 20, 10});
     QTest::newRow("two up to 8 zones")
         << 2 << 0 << 0 << " 8" << 108 << refillItems({100, 50, 25, 20, 15, 10, 5, 1});
-    QTest::newRow("past 8 zones stays") << 4 << 0 << 0 << " 8" << 108
-                                        << refillItems({100, 50, 25, 20, 15, 10, 5, 1});
+    QTest::newRow("past 8 zones stays")
+        << 4 << 0 << 0 << " 8" << 108 << refillItems({100, 50, 25, 20, 15, 10, 5, 1});
     QTest::newRow("one down to 2 zones")
         << 0 << 1 << 6 << " 2" << 102
         << QStringList{QStringLiteral(" 1          100"), QStringLiteral(" 2          50")};

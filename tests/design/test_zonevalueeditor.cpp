@@ -41,7 +41,7 @@ bool onlyChanged(const Form1 &w, const std::int16_t before[8][8], int row, int k
 void ZoneValueEditorTest::answers_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("score");      // zone 3 of 4 starts at 50
+    QTest::addColumn<int>("score"); // zone 3 of 4 starts at 50
     QTest::addColumn<bool>("refilled");
     QTest::newRow("Cancel or an empty field") << "" << 50 << false;
     QTest::newRow("the default unchanged") << "50" << 50 << true;

@@ -16,7 +16,10 @@ namespace {
 constexpr int kTwipsPerPixel = 20;
 
 // An overlay position given in twips, as a pixel of this screen.
-QPoint at(int xTwips, int yTwips) { return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel}; }
+QPoint at(int xTwips, int yTwips)
+{
+    return {xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel};
+}
 
 // The press of the worked examples: (1000, 1000) on the overlay, (1120, 1240) in the window.
 const QPoint kPress = at(1000, 1000);
@@ -243,8 +246,7 @@ void TestFramingCircle::circleIsDrawnAboveTheOverlay()
     Form1 &form = *f.form;
     showFramingPage(form);
     OverlayMouse mouse(form);
-    QCOMPARE(stacking(form),
-             (std::vector<QWidget *>{form.Image3, form.Shape2, form.Image5}));
+    QCOMPARE(stacking(form), (std::vector<QWidget *>{form.Image3, form.Shape2, form.Image5}));
 
     // A circle about the work area's middle through a point in the mask's grey corner.
     const QPoint corner = at(3600, 3600);
@@ -264,8 +266,7 @@ void TestFramingCircle::circleIsDrawnAboveTheOverlay()
 
     mouse.press(at(2000, 2000));
     mouse.move(corner);
-    QCOMPARE(stacking(form),
-             (std::vector<QWidget *>{form.Image3, form.Image5, form.Shape2}));
+    QCOMPARE(stacking(form), (std::vector<QWidget *>{form.Image3, form.Image5, form.Shape2}));
     QVERIFY(redNearCorner());
     mouse.release(corner);
     QVERIFY(!redNearCorner());

@@ -12,7 +12,10 @@ namespace {
 constexpr int kCell = 100;
 constexpr int kCells = 4;
 
-QColor cellColour(int col, int row) { return QColor(30 + 60 * col, 30 + 60 * row, 200 - 40 * col); }
+QColor cellColour(int col, int row)
+{
+    return QColor(30 + 60 * col, 30 + 60 * row, 200 - 40 * col);
+}
 
 QImage gridPicture()
 {
@@ -53,9 +56,15 @@ bool isAllWhite(const QImage &image)
 
 // Framings reached with the mouse on whole pixels of the overlay (15 twips each).
 // The middle 2 x 2 cells: r = 994 about (2100, 2220), work-area twips 986 to 2974.
-void frameMiddleBlock(OverlayMouse &mouse) { mouse.drag({132, 132}, {197, 145}); }
+void frameMiddleBlock(OverlayMouse &mouse)
+{
+    mouse.drag({132, 132}, {197, 145});
+}
 // The work area's top-left quarter: r = 990 about (1110, 1230).
-void frameTopLeftQuarter(OverlayMouse &mouse) { mouse.drag({66, 66}, {67, 132}); }
+void frameTopLeftQuarter(OverlayMouse &mouse)
+{
+    mouse.drag({66, 66}, {67, 132});
+}
 
 } // namespace
 
@@ -135,7 +144,8 @@ void TestFramingCrop::squareOfTheWholeWorkAreaKeepsTheContent()
             const QColor expected = cellColour(int(px) / kCell, int(py) / kCell);
             if (crop.pixelColor(u, v) != expected)
                 QFAIL(qPrintable(QStringLiteral("crop pixel (%1, %2) is %3, the picture's %4")
-                                     .arg(u).arg(v)
+                                     .arg(u)
+                                     .arg(v)
                                      .arg(crop.pixelColor(u, v).name(), expected.name())));
         }
     }

@@ -71,12 +71,12 @@ void TestFramingGeometry::sourceRect_data()
 
     QTest::newRow("r 500 about (1120, 1240)") << QRectF(620, 740, 1000, 1000) << 15.f << 15.f
                                               << QRectF(400 / 3.0, 400 / 3.0, 800 / 3.0, 800 / 3.0);
-    QTest::newRow("the work area's corner") << QRectF(120, 240, 3960, 3960) << 15.f << 15.f
-                                            << QRectF(0, 0, 1056, 1056);
-    QTest::newRow("past the top-left, unclamped") << QRectF(-330, -150, 1200, 1200) << 15.f << 15.f
-                                                  << QRectF(-120, -104, 320, 320);
-    QTest::newRow("unequal twips per pixel") << QRectF(620, 740, 1000, 1000) << 12.f << 20.f
-                                             << QRectF(500 / 3.0, 100, 1000 / 3.0, 200);
+    QTest::newRow("the work area's corner")
+        << QRectF(120, 240, 3960, 3960) << 15.f << 15.f << QRectF(0, 0, 1056, 1056);
+    QTest::newRow("past the top-left, unclamped")
+        << QRectF(-330, -150, 1200, 1200) << 15.f << 15.f << QRectF(-120, -104, 320, 320);
+    QTest::newRow("unequal twips per pixel")
+        << QRectF(620, 740, 1000, 1000) << 12.f << 20.f << QRectF(500 / 3.0, 100, 1000 / 3.0, 200);
 }
 
 void TestFramingGeometry::sourceRect()
@@ -85,9 +85,9 @@ void TestFramingGeometry::sourceRect()
     QFETCH(float, tppx);
     QFETCH(float, tppy);
     QFETCH(QRectF, source);
-    const framing::SourceRect got = cropSource(float(square.x()), float(square.y()),
-                                               float(square.width()), float(square.height()),
-                                               tppx, tppy);
+    const framing::SourceRect got =
+        cropSource(float(square.x()), float(square.y()), float(square.width()),
+                   float(square.height()), tppx, tppy);
     QCOMPARE(got.x, float(source.x()));
     QCOMPARE(got.y, float(source.y()));
     QCOMPARE(got.width, float(source.width()));

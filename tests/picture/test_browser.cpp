@@ -64,9 +64,8 @@ private slots:
         QVERIFY(m_tree.isValid());
         m_root = QDir(m_tree.path()).canonicalPath();
         m_startFolder = QDir::currentPath();
-        const QStringList files = {"a.JPG",      "b.jpg",  "c.Bmp",     "d.txt",
-                                   "e.GIF",      "f.wmf",  "g.EMF",     "h.ico",
-                                   "jpg",        "x.jpg.txt", ".hidden.jpg", "Z.Ico"};
+        const QStringList files = {"a.JPG", "b.jpg", "c.Bmp", "d.txt",     "e.GIF",       "f.wmf",
+                                   "g.EMF", "h.ico", "jpg",   "x.jpg.txt", ".hidden.jpg", "Z.Ico"};
         for (const QString &name : files)
             touch(m_root + "/" + name);
         QDir root(m_root);
@@ -90,9 +89,8 @@ private slots:
         QCOMPARE(form.File1->Path(), QDir::toNativeSeparators(m_root));
         QCOMPARE(form.Drive1->Drive(), volumeOf(m_root));
 
-        QCOMPARE(texts(form.File1),
-                 QStringList({"a.JPG", "b.jpg", "c.Bmp", "e.GIF", "f.wmf", "g.EMF", "h.ico",
-                              "Z.Ico"}));
+        QCOMPARE(texts(form.File1), QStringList({"a.JPG", "b.jpg", "c.Bmp", "e.GIF", "f.wmf",
+                                                 "g.EMF", "h.ico", "Z.Ico"}));
         QCOMPARE(form.File1->ListIndex(), -1);
 
         // The root, each folder on the way down, then the subfolders (hidden ones left out).
@@ -111,7 +109,8 @@ private slots:
         picture::DirList *dirs = f->form->Dir1;
         dirs->setCurrentRow(-1); // no highlight, so every row starts with its icon
         dirs->scrollToTop();
-        const QImage shot = dirs->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shot =
+            dirs->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background = shot.pixel(shot.width() - 1, shot.height() - 1);
 
         QList<int> starts;

@@ -22,7 +22,10 @@ const QString kGood = QStringLiteral("bmp-24bit.bmp");
 const QString kOtherGood = QStringLiteral("jpeg-baseline.jpg");
 const QString kBad = QStringLiteral("damaged-jpeg-empty.jpg");
 
-QString pathOf(const QString &name) { return QDir::toNativeSeparators(kPictures + "/" + name); }
+QString pathOf(const QString &name)
+{
+    return QDir::toNativeSeparators(kPictures + "/" + name);
+}
 
 QImage fileImage(const QString &path)
 {
@@ -30,7 +33,10 @@ QImage fileImage(const QString &path)
     return loaded.image;
 }
 
-QImage builtIn(int position) { return forms::LoadResPicture(117 + position); }
+QImage builtIn(int position)
+{
+    return forms::LoadResPicture(117 + position);
+}
 
 // A picture that no chooser action produces, standing in for a framed head.
 QImage framedHead()
@@ -119,16 +125,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("workArea");   // file:NAME, builtin:I, or empty for none
-        QTest::addColumn<QString>("complaint");  // the file the messages name, or none
+        QTest::addColumn<QString>("workArea");  // file:NAME, builtin:I, or empty for none
+        QTest::addColumn<QString>("complaint"); // the file the messages name, or none
 
         QTest::newRow("file, built-in, OK: the built-in loads")
-            << QStringList{"file:" + kGood, "builtin:2", "ok"} << 5 << "builtin:2" << "";
+            << QStringList{"file:" + kGood, "builtin:2", "ok"} << 5 << "builtin:2"
+            << "";
         QTest::newRow("built-in, file, OK: the file loads")
             << QStringList{"builtin:5", "file:" + kOtherGood, "ok"} << 5 << "file:" + kOtherGood
             << "";
         QTest::newRow("combo text back at the prompt: OK does nothing")
-            << QStringList{"builtin:0", "text:Built-in images", "ok"} << 3 << "" << "";
+            << QStringList{"builtin:0", "text:Built-in images", "ok"} << 3 << ""
+            << "";
         QTest::newRow("file, then the combo text edited: the file still loads")
             << QStringList{"file:" + kGood, "text:Built-in images", "ok"} << 5 << "file:" + kGood
             << "";

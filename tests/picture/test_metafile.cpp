@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(picture::MetafileKind)
 
 namespace {
 
-QString corpusFile(const QString& name)
+QString corpusFile(const QString &name)
 {
     return QDir(QStringLiteral(PELLMARK_TESTDATA)).filePath(name);
 }
@@ -28,18 +28,18 @@ QString corpusFile(const QString& name)
 // Sets an environment variable for one scope.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QString& value) : m_name(name)
+    ScopedVariable(const char *name, const QString &value) : m_name(name)
     {
         qputenv(m_name, value.toLocal8Bit());
     }
     ~ScopedVariable() { qunsetenv(m_name); }
 
 private:
-    const char* m_name;
+    const char *m_name;
 };
 
 // A stand-in helper: a shell script with `body`, executable, in `dir`.
-QString writeHelper(const QTemporaryDir& dir, const QByteArray& body)
+QString writeHelper(const QTemporaryDir &dir, const QByteArray &body)
 {
     const QString path = dir.filePath(QStringLiteral("fake-helper"));
     QFile file(path);
@@ -95,7 +95,7 @@ private slots:
 
     void realFilesAreRecognised()
     {
-        const auto kindOf = [](const char* name) {
+        const auto kindOf = [](const char *name) {
             QFile file(corpusFile(QString::fromLatin1(name)));
             if (!file.open(QIODevice::ReadOnly))
                 qFatal("cannot read %s", name);

@@ -19,12 +19,12 @@ using picture::loadPictureFile;
 
 namespace {
 
-QString corpusFile(const QString& name)
+QString corpusFile(const QString &name)
 {
     return QDir(QStringLiteral(PELLMARK_TESTDATA)).filePath(name);
 }
 
-QByteArray corpusBytes(const QString& name)
+QByteArray corpusBytes(const QString &name)
 {
     QFile file(corpusFile(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -32,7 +32,7 @@ QByteArray corpusBytes(const QString& name)
     return file.readAll();
 }
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -42,7 +42,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 }
 
 // A picture "shows something" when not every pixel has the colour of the first one.
-bool isUniform(const QImage& image)
+bool isUniform(const QImage &image)
 {
     const QRgb first = image.pixel(0, 0);
     for (int y = 0; y < image.height(); ++y)
@@ -52,21 +52,21 @@ bool isUniform(const QImage& image)
     return true;
 }
 
-void verifyLoaded(const LoadedPicture& loaded, QSize size)
+void verifyLoaded(const LoadedPicture &loaded, QSize size)
 {
     QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QCOMPARE(loaded.image.size(), size);
-    QVERIFY(loaded.image.format() == QImage::Format_RGB32
-            || loaded.image.format() == QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(loaded.image.format() == QImage::Format_RGB32 ||
+            loaded.image.format() == QImage::Format_ARGB32_Premultiplied);
     QVERIFY2(!isUniform(loaded.image), "the picture is a single flat colour");
 }
 
-void verifyFailed(const LoadedPicture& loaded, const QString& path, const QString& reasonPart)
+void verifyFailed(const LoadedPicture &loaded, const QString &path, const QString &reasonPart)
 {
     QVERIFY2(!loaded.ok(), "the file loaded");
     QVERIFY(loaded.image.isNull());
-    const QString named = QStringLiteral("Cannot open the picture file “%1”: ")
-                              .arg(QDir::toNativeSeparators(path));
+    const QString named =
+        QStringLiteral("Cannot open the picture file “%1”: ").arg(QDir::toNativeSeparators(path));
     QVERIFY2(loaded.error.startsWith(named), qPrintable(loaded.error));
     QVERIFY2(loaded.error.size() > named.size() + 1, "no reason given");
     QVERIFY2(loaded.error.contains(reasonPart, Qt::CaseInsensitive), qPrintable(loaded.error));
@@ -75,12 +75,12 @@ void verifyFailed(const LoadedPicture& loaded, const QString& path, const QStrin
 // One file of the shared corpus and what loading it must give: a picture of `size`, or (with
 // an invalid size) an error whose reason contains `reasonPart`.
 struct CorpusCase {
-    const char* file;
+    const char *file;
     QSize size;
-    const char* reasonPart = "";
+    const char *reasonPart = "";
 };
 
-const QList<CorpusCase>& corpusCases()
+const QList<CorpusCase> &corpusCases()
 {
     static const QList<CorpusCase> cases = {
         {"jpeg-baseline.jpg", {227, 149}},
@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("reasonPart");
-        for (const CorpusCase& c : corpusCases())
+        for (const CorpusCase &c : corpusCases())
             QTest::newRow(c.file) << QString::fromLatin1(c.file) << c.size
                                   << QString::fromUtf8(c.reasonPart);
     }
@@ -198,7 +198,7 @@ private slots:
     void corpusTableCoversEveryFile()
     {
         QStringList inTable;
-        for (const CorpusCase& c : corpusCases())
+        for (const CorpusCase &c : corpusCases())
             inTable << QString::fromLatin1(c.file);
         QStringList inFolder = QDir(QStringLiteral(PELLMARK_TESTDATA)).entryList(QDir::Files);
         inFolder.removeAll(QStringLiteral("SOURCES.md"));
@@ -228,7 +228,7 @@ private slots:
             loadPictureFile(corpusFile(QStringLiteral("gif-transparent.gif")));
         QVERIFY2(loaded.ok(), qPrintable(loaded.error));
         QCOMPARE(loaded.image.format(), QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(qAlpha(loaded.image.pixel(0, 0)), 0);     // the transparent colour
+        QCOMPARE(qAlpha(loaded.image.pixel(0, 0)), 0);      // the transparent colour
         QCOMPARE(qAlpha(loaded.image.pixel(100, 75)), 255); // the drawing
     }
 
@@ -285,7 +285,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("reasonPart");
 
-        const auto encoded = [](const QImage& image, const char* format) {
+        const auto encoded = [](const QImage &image, const char *format) {
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
@@ -374,12 +374,15 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reasonPart");
-        QTest::newRow("missing") << "/nonexistent-folder/head.jpg" << "does not exist";
+        QTest::newRow("missing") << "/nonexistent-folder/head.jpg"
+                                 << "does not exist";
         QTest::newRow("folder") << QDir::tempPath() << "folder";
         QTest::newRow("empty path") << QString() << "no file name";
         // Opens, but every read fails with an I/O error, as a failing disk would.
-        QTest::newRow("read error") << "/proc/self/mem" << "cannot be read";
-        QTest::newRow("device") << "/dev/zero" << "not a plain file";
+        QTest::newRow("read error") << "/proc/self/mem"
+                                    << "cannot be read";
+        QTest::newRow("device") << "/dev/zero"
+                                << "not a plain file";
     }
 
     void pathsThatAreNoPicture()
@@ -454,9 +457,8 @@ private slots:
         QTest::newRow("one row more") << QSize(16384, 8193) << true;
         QTest::newRow("16 MP photo") << QSize(5312, 2988) << false;
         QTest::newRow("forged header") << QSize(64250, 64250) << true;
-        QTest::newRow("largest ints") << QSize(std::numeric_limits<int>::max(),
-                                               std::numeric_limits<int>::max())
-                                       << true;
+        QTest::newRow("largest ints")
+            << QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()) << true;
         QTest::newRow("unknown size") << QSize(-1, -1) << false;
     }
 
@@ -469,10 +471,10 @@ private slots:
 
     void errorText()
     {
-        QCOMPARE(picture::pictureLoadError(QStringLiteral("/x/y.jpg"),
-                                           QStringLiteral("Unable to read image data")),
-                 QStringLiteral(
-                     "Cannot open the picture file “/x/y.jpg”: Unable to read image data."));
+        QCOMPARE(
+            picture::pictureLoadError(QStringLiteral("/x/y.jpg"),
+                                      QStringLiteral("Unable to read image data")),
+            QStringLiteral("Cannot open the picture file “/x/y.jpg”: Unable to read image data."));
         QCOMPARE(picture::pictureLoadError(QStringLiteral("/x/y.jpg"), QStringLiteral("Gone.")),
                  QStringLiteral("Cannot open the picture file “/x/y.jpg”: Gone."));
     }

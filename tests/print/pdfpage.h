@@ -22,8 +22,7 @@ inline QString run(const QString &program, const QStringList &args, bool *ok)
 {
     QProcess p;
     p.start(program, args);
-    *ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-          p.exitCode() == 0;
+    *ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     return *ok ? out : out + QString::fromUtf8(p.readAllStandardError()) + p.errorString();
 }
@@ -37,9 +36,9 @@ inline Info info(const QString &pdf)
         result.error = out;
         return result;
     }
-    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                          QRegularExpression::MultilineOption)
-                           .match(out);
+    const auto pages =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(out);
     const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
                                          QRegularExpression::MultilineOption)
                           .match(out);

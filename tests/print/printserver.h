@@ -14,7 +14,10 @@ namespace printserver {
 inline const QString colour = QStringLiteral("pellmark-colour");
 inline const QString mono = QStringLiteral("pellmark-mono");
 
-inline QString dir() { return qEnvironmentVariable("PELLMARK_PRINT_DIR"); }
+inline QString dir()
+{
+    return qEnvironmentVariable("PELLMARK_PRINT_DIR");
+}
 
 // Runs a program against the server; the output, or why it failed, for messages.
 inline bool run(const QString &program, const QStringList &args, QString *output = nullptr)
@@ -22,8 +25,8 @@ inline bool run(const QString &program, const QStringList &args, QString *output
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-                    p.exitCode() == 0;
+    const bool ok =
+        p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (output)
         *output = QString::fromUtf8(p.readAll()) + (ok ? QString() : p.errorString());
     return ok;
@@ -63,8 +66,8 @@ inline QStringList pdfs(const QString &queue)
 {
     QDir folder(dir() + QStringLiteral("/pdf/") + queue);
     QStringList paths;
-    for (const QFileInfo &f : folder.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files,
-                                                   QDir::Time | QDir::Reversed))
+    for (const QFileInfo &f :
+         folder.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
         paths << f.absoluteFilePath();
     return paths;
 }
@@ -73,9 +76,8 @@ inline QStringList pdfs(const QString &queue)
 inline int jobCount(const QString &queue)
 {
     QString out;
-    if (!run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"),
-                                        QStringLiteral("-o"), queue},
-             &out))
+    if (!run(QStringLiteral("lpstat"),
+             {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue}, &out))
         return -1;
     return int(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
 }

@@ -176,7 +176,10 @@ void TestPrintServerPrinting::initTestCase()
         QFAIL(qPrintable(why));
 }
 
-void TestPrintServerPrinting::init() { f = std::make_unique<FormFixture>(); }
+void TestPrintServerPrinting::init()
+{
+    f = std::make_unique<FormFixture>();
+}
 
 void TestPrintServerPrinting::cleanup()
 {
@@ -215,10 +218,10 @@ void TestPrintServerPrinting::colourPrinterPrintsAtOnce()
     QVERIFY2(closeTo(page, expectedPage(0, 0)), qPrintable(inches(page)));
     const QPoint quarter(page.width() / 4, page.height() / 4);
     QVERIFY(pdfpage::near(paper.pixel(page.topLeft() + quarter), red, 30));
-    QVERIFY(pdfpage::near(paper.pixel(page.topRight() + QPoint(-quarter.x(), quarter.y())),
-                          green, 30));
-    QVERIFY(pdfpage::near(paper.pixel(page.bottomLeft() + QPoint(quarter.x(), -quarter.y())),
-                          blue, 30));
+    QVERIFY(
+        pdfpage::near(paper.pixel(page.topRight() + QPoint(-quarter.x(), quarter.y())), green, 30));
+    QVERIFY(pdfpage::near(paper.pixel(page.bottomLeft() + QPoint(quarter.x(), -quarter.y())), blue,
+                          30));
     QVERIFY(pdfpage::near(paper.pixel(page.bottomRight() - quarter), dark, 30));
 }
 

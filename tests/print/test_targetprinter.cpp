@@ -15,7 +15,6 @@ namespace {
 
 using namespace quadrants;
 
-
 } // namespace
 
 class TestTargetPrinter : public QObject {
@@ -87,9 +86,9 @@ void TestTargetPrinter::failuresNameTheOutput_data()
     QTest::addColumn<QImage>("page");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder missing") << QStringLiteral("no such folder/page.pdf")
-                                    << quadrants::page({100, 100})
-                                    << QStringLiteral("the print job could not be started");
+    QTest::newRow("folder missing")
+        << QStringLiteral("no such folder/page.pdf") << quadrants::page({100, 100})
+        << QStringLiteral("the print job could not be started");
     QTest::newRow("no page") << QStringLiteral("page.pdf") << QImage()
                              << QStringLiteral("there is no page to print");
 }

@@ -19,32 +19,44 @@ enum Family {
 inline int familiesOf(int fillStyle)
 {
     switch (fillStyle) {
-    case 0: return Horizontal | Vertical | Rising | Falling;
-    case 2: return Horizontal;
-    case 3: return Vertical;
-    case 4: return Rising;
-    case 5: return Falling;
-    case 6: return Horizontal | Vertical;
-    case 7: return Rising | Falling;
-    default: return 0;
+    case 0:
+        return Horizontal | Vertical | Rising | Falling;
+    case 2:
+        return Horizontal;
+    case 3:
+        return Vertical;
+    case 4:
+        return Rising;
+    case 5:
+        return Falling;
+    case 6:
+        return Horizontal | Vertical;
+    case 7:
+        return Rising | Falling;
+    default:
+        return 0;
     }
 }
 
 inline QString familyNames(int families)
 {
     QStringList names;
-    if (families & Horizontal) names << "horizontal";
-    if (families & Vertical) names << "vertical";
-    if (families & Rising) names << "rising /";
-    if (families & Falling) names << "falling \\";
+    if (families & Horizontal)
+        names << "horizontal";
+    if (families & Vertical)
+        names << "vertical";
+    if (families & Rising)
+        names << "rising /";
+    if (families & Falling)
+        names << "falling \\";
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(" + "));
 }
 
 struct Reading {
-    int families = 0;    // families with at least one line crossing the whole window
-    int inkPixels = 0;   // pixels of the ink colour
-    int strayInk = 0;    // ink pixels on no complete line of a present family
-    QString foreign;     // the first pixel that is neither ink nor allowed background
+    int families = 0;  // families with at least one line crossing the whole window
+    int inkPixels = 0; // pixels of the ink colour
+    int strayInk = 0;  // ink pixels on no complete line of a present family
+    QString foreign;   // the first pixel that is neither ink nor allowed background
 };
 
 // The window is the square of side 2 * half + 1 centred on (cx, cy).
@@ -64,7 +76,9 @@ inline Reading read(const QImage &image, int cx, int cy, int half, QRgb ink,
                 ++r.inkPixels;
             else if (!background.contains(p) && r.foreign.isEmpty())
                 r.foreign = QStringLiteral("(%1, %2) is #%3")
-                                .arg(x0 + x).arg(y0 + y).arg(p & 0xFFFFFF, 6, 16, QChar('0'));
+                                .arg(x0 + x)
+                                .arg(y0 + y)
+                                .arg(p & 0xFFFFFF, 6, 16, QChar('0'));
         }
     }
 
@@ -74,10 +88,18 @@ inline Reading read(const QImage &image, int cx, int cy, int half, QRgb ink,
         for (int t = -side; t <= side; ++t) {
             QPoint c;
             switch (family) {
-            case Horizontal: c = QPoint(x + t, y); break;
-            case Vertical: c = QPoint(x, y + t); break;
-            case Rising: c = QPoint(x + t, y - t); break;
-            default: c = QPoint(x + t, y + t); break;
+            case Horizontal:
+                c = QPoint(x + t, y);
+                break;
+            case Vertical:
+                c = QPoint(x, y + t);
+                break;
+            case Rising:
+                c = QPoint(x + t, y - t);
+                break;
+            default:
+                c = QPoint(x + t, y + t);
+                break;
             }
             if (c.x() >= 0 && c.x() < side && c.y() >= 0 && c.y() < side)
                 cells << c;

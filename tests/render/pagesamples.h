@@ -26,8 +26,8 @@ inline QImage quarteredHead(QSize size)
     const int h = size.height() / 2;
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x)
-            head.setPixel(x, y, y < h ? (x < w ? topLeft : topRight)
-                                      : (x < w ? bottomLeft : bottomRight));
+            head.setPixel(
+                x, y, y < h ? (x < w ? topLeft : topRight) : (x < w ? bottomLeft : bottomRight));
     }
     return head;
 }
@@ -63,7 +63,10 @@ inline QString firstPixelWhere(const QImage &image, const std::function<bool(int
             const QRgb p = image.pixel(x, y);
             if (bad(x, y, p))
                 return QStringLiteral("(%1, %2) is %3, %4 from the centre")
-                    .arg(x).arg(y).arg(describe(p)).arg(distanceFromCentre(x, y));
+                    .arg(x)
+                    .arg(y)
+                    .arg(describe(p))
+                    .arg(distanceFromCentre(x, y));
         }
     }
     return QString();

@@ -41,7 +41,10 @@ void TestComposition::init()
         QSKIP("the offscreen screen is not at 15 twips per pixel");
 }
 
-void TestComposition::cleanup() { f.reset(); }
+void TestComposition::cleanup()
+{
+    f.reset();
+}
 
 void TestComposition::headBecomesADisc_data()
 {
@@ -200,8 +203,7 @@ void TestComposition::pageSixComposesBehindTheWaitPointer()
     // Next draws the zones into the preview and ends the walk.
     form.Command1_Click();
     QCOMPARE(form.page, 7);
-    QCOMPARE(describe(at(form.Image3->Picture(), kCentreX, kCentreY + 528 - 0.5)),
-             describe(black));
+    QCOMPARE(describe(at(form.Image3->Picture(), kCentreX, kCentreY + 528 - 0.5)), describe(black));
     QVERIFY(!form.Command1->Enabled());
 }
 

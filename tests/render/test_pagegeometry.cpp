@@ -93,7 +93,7 @@ void TestPageGeometry::ringsBeyondReachAreLeftOut()
 void TestPageGeometry::zoneCircles_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<Radii>("radii");   // outermost first
+    QTest::addColumn<Radii>("radii");     // outermost first
     QTest::addColumn<Radii>("labelTops"); // bullseye first
 
     QTest::newRow("2 zones") << 2 << Radii{528, 264} << Radii{471, 166};
@@ -132,15 +132,24 @@ void TestPageGeometry::labelText_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("design-time item") << "1           100" << "100";
-    QTest::newRow("refill item") << " 1          100" << "100";
-    QTest::newRow("two digits, design-time") << "2           75" << "75";
-    QTest::newRow("two digits, refill") << " 2          75" << "75";
-    QTest::newRow("one digit") << " 8          1" << "1";
-    QTest::newRow("four digits") << " 1          9999" << "9999";
-    QTest::newRow("zero") << " 3          0" << "0";
-    QTest::newRow("shorter than five") << "12" << "12";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("design-time item") << "1           100"
+                                      << "100";
+    QTest::newRow("refill item") << " 1          100"
+                                 << "100";
+    QTest::newRow("two digits, design-time") << "2           75"
+                                             << "75";
+    QTest::newRow("two digits, refill") << " 2          75"
+                                        << "75";
+    QTest::newRow("one digit") << " 8          1"
+                               << "1";
+    QTest::newRow("four digits") << " 1          9999"
+                                 << "9999";
+    QTest::newRow("zero") << " 3          0"
+                          << "0";
+    QTest::newRow("shorter than five") << "12"
+                                       << "12";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPageGeometry::labelText()

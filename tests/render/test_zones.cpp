@@ -19,7 +19,10 @@ const QRgb black = qRgb(0, 0, 0);
 // The head under the zones: a colour no zone has.
 const QRgb skin = qRgb(190, 140, 100);
 
-QRgb zoneColour(const Form1 &form, int k) { return forms::toQColor(form.zcolor[k]).rgb(); }
+QRgb zoneColour(const Form1 &form, int k)
+{
+    return forms::toQColor(form.zcolor[k]).rgb();
+}
 
 void setHatch(Form1 &form, int h)
 {
@@ -41,10 +44,14 @@ void setZones(Form1 &form, int n, const QStringList &scores)
 QStringList defaultScores(int n)
 {
     switch (n) {
-    case 2: return {"100", "50"};
-    case 4: return {"100", "75", "50", "25"};
-    case 5: return {"100", "80", "60", "40", "10"};
-    default: return {"100", "50", "25", "20", "15", "10", "5", "1"};
+    case 2:
+        return {"100", "50"};
+    case 4:
+        return {"100", "75", "50", "25"};
+    case 5:
+        return {"100", "80", "60", "40", "10"};
+    default:
+        return {"100", "50", "25", "20", "15", "10", "5", "1"};
     }
 }
 
@@ -85,7 +92,11 @@ void verifyLabel(const Form1 &form, const QImage &page, int j, const QString &te
                 if (p != colour)
                     QFAIL(qPrintable(QStringLiteral("label %1 \"%2\": face pixel (%3, %4) is %5, "
                                                     "not %6")
-                                         .arg(j).arg(text).arg(x).arg(y).arg(describe(p))
+                                         .arg(j)
+                                         .arg(text)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(describe(p))
                                          .arg(describe(colour))));
             } else if (faceCover == 0) {
                 bool outlined = false;
@@ -97,7 +108,11 @@ void verifyLabel(const Form1 &form, const QImage &page, int j, const QString &te
                 if (p != black)
                     QFAIL(qPrintable(QStringLiteral("label %1 \"%2\": outline pixel (%3, %4) is "
                                                     "%5, not black")
-                                         .arg(j).arg(text).arg(x).arg(y).arg(describe(p))));
+                                         .arg(j)
+                                         .arg(text)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(describe(p))));
             }
         }
     }
@@ -193,9 +208,9 @@ void TestZones::bandsOutlinesAndBullseye()
             if (c != ink)
                 beneath << c;
         }
-        const hatch::Reading reading =
-            hatch::read(page, 528, int(kCentreY + mid), 7, ink, beneath);
-        const QByteArray where = QStringLiteral("zone %1 at radius %2").arg(k + 1).arg(mid).toUtf8();
+        const hatch::Reading reading = hatch::read(page, 528, int(kCentreY + mid), 7, ink, beneath);
+        const QByteArray where =
+            QStringLiteral("zone %1 at radius %2").arg(k + 1).arg(mid).toUtf8();
         QVERIFY2(reading.foreign.isEmpty(), (where + ": " + reading.foreign.toUtf8()).constData());
         QVERIFY2(reading.strayInk == 0, where.constData());
         QVERIFY2(reading.inkPixels > 0, where.constData());
@@ -212,8 +227,8 @@ void TestZones::bandsOutlinesAndBullseye()
     for (int k = 0; k < n; ++k) {
         const double radius = (k + 1) * r;
         for (double d : {radius - 0.5, radius + 0.5}) {
-            const QByteArray where = QStringLiteral("edge of zone %1, %2 from the centre")
-                                         .arg(k + 1).arg(d).toUtf8();
+            const QByteArray where =
+                QStringLiteral("edge of zone %1, %2 from the centre").arg(k + 1).arg(d).toUtf8();
             QVERIFY2(at(page, kCentreX, kCentreY + d) == black, where.constData());
             if (kCentreX - d >= 0)
                 QVERIFY2(at(page, kCentreX - d, kCentreY) == black, where.constData());

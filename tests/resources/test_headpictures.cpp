@@ -24,11 +24,11 @@ void addPictureRows(bool withBlank)
         const char *name;
         int width, height;
     } rows[] = {
-        {117, "alien", 112, 110},   {118, "bear", 98, 92},     {119, "pirate", 294, 288},
-        {120, "bunny", 100, 214},   {121, "deer", 156, 185},   {122, "elk", 107, 145},
-        {123, "zombie", 138, 175},  {124, "kitten", 80, 128},  {125, "puppy", 191, 252},
-        {126, "clown", 122, 155},   {127, "cowboy", 173, 223}, {128, "robot", 160, 165},
-        {129, "viking", 93, 95},    {130, "ogre", 72, 99},     {131, "white space", 256, 256},
+        {117, "alien", 112, 110},  {118, "bear", 98, 92},     {119, "pirate", 294, 288},
+        {120, "bunny", 100, 214},  {121, "deer", 156, 185},   {122, "elk", 107, 145},
+        {123, "zombie", 138, 175}, {124, "kitten", 80, 128},  {125, "puppy", 191, 252},
+        {126, "clown", 122, 155},  {127, "cowboy", 173, 223}, {128, "robot", 160, 165},
+        {129, "viking", 93, 95},   {130, "ogre", 72, 99},     {131, "white space", 256, 256},
     };
     for (const auto &row : rows) {
         if (row.id == 131 && !withBlank)
@@ -39,8 +39,7 @@ void addPictureRows(bool withBlank)
 
 } // namespace
 
-class TestHeadPictures : public QObject
-{
+class TestHeadPictures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,7 +104,9 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3")
-                                         .arg(x).arg(y).arg(QColor(image.pixel(x, y)).name())));
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(QColor(image.pixel(x, y)).name())));
     }
 };
 

@@ -51,7 +51,10 @@ void verifySixteenColours(int id, const QImage &image, QSize size)
 QString colourName(QRgb c)
 {
     return QStringLiteral("(%1, %2, %3, alpha %4)")
-        .arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)).arg(qAlpha(c));
+        .arg(qRed(c))
+        .arg(qGreen(c))
+        .arg(qBlue(c))
+        .arg(qAlpha(c));
 }
 
 const QRgb red = qRgb(255, 0, 0);
@@ -97,9 +100,14 @@ void TestIconBitmaps::targetIcons()
     const QImage image = bitmap(id);
     verifySixteenColours(id, image, QSize(65, 65));
 
-    const QRgb ringColours[] = {red,           qRgb(192, 192, 192), yellow,
-                                qRgb(0, 128, 0), qRgb(0, 0, 255),     qRgb(128, 0, 128),
-                                qRgb(0, 255, 255), white};
+    const QRgb ringColours[] = {red,
+                                qRgb(192, 192, 192),
+                                yellow,
+                                qRgb(0, 128, 0),
+                                qRgb(0, 0, 255),
+                                qRgb(128, 0, 128),
+                                qRgb(0, 255, 255),
+                                white};
     const QPoint centre(32, 32);
     for (int d = 0; d <= 32; ++d) {
         QRgb expected = black;
@@ -114,12 +122,13 @@ void TestIconBitmaps::targetIcons()
             const QPoint p = centre + step * d;
             QVERIFY2(image.pixel(p) == expected,
                      qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                    .arg(p.x()).arg(p.y())
+                                    .arg(p.x())
+                                    .arg(p.y())
                                     .arg(colourName(image.pixel(p)), colourName(expected))));
         }
     }
-    for (const QPoint corner : {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64),
-                                QPoint(5, 5), QPoint(59, 59)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64), QPoint(5, 5), QPoint(59, 59)})
         QCOMPARE(image.pixel(corner), grey);
 }
 
@@ -159,8 +168,10 @@ void TestIconBitmaps::pageIcons()
             if (c == red)
                 redBounds |= QRect(x, y, 1, 1);
             else
-                QVERIFY2(c == white, qPrintable(QStringLiteral("pixel (%1, %2) is %3")
-                                                    .arg(x).arg(y).arg(colourName(c))));
+                QVERIFY2(
+                    c == white,
+                    qPrintable(
+                        QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(colourName(c))));
         }
     }
     QCOMPARE(redBounds, disc);
@@ -184,13 +195,12 @@ void TestIconBitmaps::programIconSizes()
     QFETCH(int, size);
     QFETCH(bool, flat);
 
-    const QImage image =
-        QImage(QStringLiteral(":/icons/pellmark-wizard-%1.png").arg(size))
-            .convertToFormat(QImage::Format_ARGB32);
+    const QImage image = QImage(QStringLiteral(":/icons/pellmark-wizard-%1.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), QSize(size, size));
-    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                QPoint(size - 1, size - 1)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     QCOMPARE(image.pixel(size / 2, size / 2), red);
 
@@ -199,9 +209,10 @@ void TestIconBitmaps::programIconSizes()
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const int alpha = qAlpha(image.pixel(x, y));
-                QVERIFY2(alpha == 0 || alpha == 255,
-                         qPrintable(QStringLiteral("pixel (%1, %2) has alpha %3")
-                                        .arg(x).arg(y).arg(alpha)));
+                QVERIFY2(
+                    alpha == 0 || alpha == 255,
+                    qPrintable(
+                        QStringLiteral("pixel (%1, %2) has alpha %3").arg(x).arg(y).arg(alpha)));
             }
         }
     }
@@ -222,7 +233,8 @@ void TestIconBitmaps::programIconSizes()
         const QRgb expected = i % 2 == 1 ? black : (i / 2) % 2 == 0 ? red : yellow;
         QVERIFY2(runs[i] == expected,
                  qPrintable(QStringLiteral("run %1 is %2, expected %3")
-                                .arg(i).arg(colourName(runs[i]), colourName(expected))));
+                                .arg(i)
+                                .arg(colourName(runs[i]), colourName(expected))));
     }
 }
 

@@ -22,8 +22,8 @@ struct MsgBoxCall {
 
 class ScriptedDialogs : public forms::Dialogs {
 public:
-    QList<QString> inputAnswers;   // taken front first; none left answers "" (Cancel)
-    QList<int> msgAnswers;         // taken front first; none left answers OK / Yes
+    QList<QString> inputAnswers; // taken front first; none left answers "" (Cancel)
+    QList<int> msgAnswers;       // taken front first; none left answers OK / Yes
     QList<InputBoxCall> inputCalls;
     QList<MsgBoxCall> msgCalls;
 

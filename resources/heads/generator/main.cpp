@@ -45,9 +45,12 @@ bool isEightBitPaletteBmp(const QString &path, QString *why)
     quint32 coloursUsed = qFromLittleEndian<quint32>(bytes + 46);
     if (coloursUsed == 0)
         coloursUsed = 256;
-    if (bitsPerPixel != 8 || compression != 0 || coloursUsed != 256 || pixelOffset != 54 + 256 * 4) {
+    if (bitsPerPixel != 8 || compression != 0 || coloursUsed != 256 ||
+        pixelOffset != 54 + 256 * 4) {
         *why = QStringLiteral("header says %1 bits per pixel, compression %2, %3 colours")
-                   .arg(bitsPerPixel).arg(compression).arg(coloursUsed);
+                   .arg(bitsPerPixel)
+                   .arg(compression)
+                   .arg(coloursUsed);
         return false;
     }
     return true;
@@ -63,7 +66,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5)
-        return fail(QStringLiteral("usage: pellmark_headgen <source.svg> <width> <height> <output.bmp>"));
+        return fail(
+            QStringLiteral("usage: pellmark_headgen <source.svg> <width> <height> <output.bmp>"));
 
     const QString source = args[1];
     bool widthOk = false, heightOk = false;

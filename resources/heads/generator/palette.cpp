@@ -19,9 +19,12 @@ struct ColourCount {
 int channel(QRgb c, int axis)
 {
     switch (axis) {
-    case 0: return qRed(c);
-    case 1: return qGreen(c);
-    default: return qBlue(c);
+    case 0:
+        return qRed(c);
+    case 1:
+        return qGreen(c);
+    default:
+        return qBlue(c);
     }
 }
 
@@ -113,8 +116,8 @@ QList<QRgb> representativePalette(const QImage &image, int maxColours)
             const bool bSplittable = std::distance(b.begin, b.end) > 1;
             if (aSplittable != bSplittable)
                 return !aSplittable;
-            return double(a.extent) * std::sqrt(double(a.weight))
-                 < double(b.extent) * std::sqrt(double(b.weight));
+            return double(a.extent) * std::sqrt(double(a.weight)) <
+                   double(b.extent) * std::sqrt(double(b.weight));
         });
         if (std::distance(widest->begin, widest->end) < 2)
             break;
@@ -161,7 +164,8 @@ QList<QRgb> representativePalette(const QImage &image, int maxColours)
         for (int i = 0; i < palette.size(); ++i) {
             const auto &s = sums[i];
             if (s[3] > 0)
-                palette[i] = qRgb(int(s[0] / s[3] + 0.5), int(s[1] / s[3] + 0.5), int(s[2] / s[3] + 0.5));
+                palette[i] =
+                    qRgb(int(s[0] / s[3] + 0.5), int(s[1] / s[3] + 0.5), int(s[2] / s[3] + 0.5));
         }
     }
     return palette;

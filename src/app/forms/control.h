@@ -45,8 +45,7 @@ private:
 };
 
 // A standard Qt widget with the shared control properties.
-template <class W>
-class Control : public W, public ControlBase {
+template <class W> class Control : public W, public ControlBase {
 public:
     explicit Control(QWidget *parent) : W(parent), ControlBase(this) {}
 };

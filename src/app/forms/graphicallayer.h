@@ -12,9 +12,9 @@ public:
     // The layer of a container, created on first use.
     static GraphicalLayer &of(QWidget *container);
 
-    void add(QWidget *control);      // on top of the layer
-    void toFront(QWidget *control);  // ZOrder 0
-    void toBack(QWidget *control);   // ZOrder 1
+    void add(QWidget *control);     // on top of the layer
+    void toFront(QWidget *control); // ZOrder 0
+    void toBack(QWidget *control);  // ZOrder 1
     // Bottom first.
     const std::vector<QWidget *> &order() const { return m_bottomToTop; }
 

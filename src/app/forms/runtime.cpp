@@ -4,7 +4,10 @@
 
 namespace forms {
 
-void DoEvents() { QCoreApplication::processEvents(); }
+void DoEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 QImage LoadResPicture(int id)
 {

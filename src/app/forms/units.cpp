@@ -23,9 +23,18 @@ TwipsPerPixel screenTwipsPerPixel()
     return *g_tpp;
 }
 
-void overrideScreenTwipsPerPixel(TwipsPerPixel tpp) { g_tpp = tpp; }
+void overrideScreenTwipsPerPixel(TwipsPerPixel tpp)
+{
+    g_tpp = tpp;
+}
 
-int twipsToPixelsX(double twips) { return qRound(twips / screenTwipsPerPixel().x); }
-int twipsToPixelsY(double twips) { return qRound(twips / screenTwipsPerPixel().y); }
+int twipsToPixelsX(double twips)
+{
+    return qRound(twips / screenTwipsPerPixel().x);
+}
+int twipsToPixelsY(double twips)
+{
+    return qRound(twips / screenTwipsPerPixel().y);
+}
 
 } // namespace forms

@@ -15,14 +15,14 @@ namespace metafile {
 RenderOutcome renderEmf(QByteArray data, int longerSide)
 {
     generatorOptions options{};
-    options.nameSpace = const_cast<char*>(""); // plain <svg> elements, which Qt Svg expects
+    options.nameSpace = const_cast<char *>(""); // plain <svg> elements, which Qt Svg expects
     options.verbose = false;
     options.emfplus = true;
     options.svgDelimiter = true;
     options.imgWidth = 0; // the metafile's own size; the drawing below scales it
     options.imgHeight = 0;
 
-    char* svgText = nullptr;
+    char *svgText = nullptr;
     size_t svgLength = 0;
     const int converted = emf2svg(data.data(), size_t(data.size()), &svgText, &svgLength, &options);
     const std::unique_ptr<char, decltype(&std::free)> owner(svgText, &std::free);

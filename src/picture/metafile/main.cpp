@@ -45,20 +45,20 @@ void limitResources()
     setrlimit(RLIMIT_CORE, &core);
 }
 
-bool writeAll(const QByteArray& bytes)
+bool writeAll(const QByteArray &bytes)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
-                         == size_t(bytes.size());
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     return std::fflush(stdout) == 0 && written;
 }
 
-int fail(const QString& reason)
+int fail(const QString &reason)
 {
     writeAll(reason.toUtf8() + '\n');
     return protocol::kExitFailed;
 }
 
-int run(const char* path, int longerSide)
+int run(const char *path, int longerSide)
 {
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -74,7 +74,7 @@ int run(const char* path, int longerSide)
     // it is always the offscreen platform, as this process never shows anything.
     int appArgc = 1;
     char appName[] = "pellmark-metafile";
-    char* appArgv[] = {appName, nullptr};
+    char *appArgv[] = {appName, nullptr};
     std::optional<QGuiApplication> app;
     if (kind == picture::MetafileKind::Emf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -98,7 +98,7 @@ int run(const char* path, int longerSide)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     limitResources();
     bool ok = false;
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     }
     try {
         return run(argv[1], longerSide);
-    } catch (const std::bad_alloc&) {
+    } catch (const std::bad_alloc &) {
         return fail(QStringLiteral("The metafile needs too much memory"));
     }
 }

@@ -13,14 +13,14 @@ namespace {
 class WmfSession {
 public:
     WmfSession() = default;
-    WmfSession(const WmfSession&) = delete;
-    WmfSession& operator=(const WmfSession&) = delete;
+    WmfSession(const WmfSession &) = delete;
+    WmfSession &operator=(const WmfSession &) = delete;
     ~WmfSession()
     {
         if (api)
             wmf_api_destroy(api);
     }
-    wmfAPI* api = nullptr;
+    wmfAPI *api = nullptr;
 };
 
 // GD true-colour pixels are 0x7F_RR_GG_BB with a 7-bit alpha where 0 is opaque and 127 clear.
@@ -42,11 +42,11 @@ RenderOutcome renderWmf(QByteArray data, int longerSide)
     if (wmf_api_create(&session.api, flags, &options) != wmf_E_None)
         return {{}, QStringLiteral("The metafile reader cannot start")};
 
-    auto* device = WMF_GD_GetData(session.api);
+    auto *device = WMF_GD_GetData(session.api);
     device->type = wmf_gd_image;
 
-    if (wmf_mem_open(session.api, reinterpret_cast<unsigned char*>(data.data()), long(data.size()))
-        != wmf_E_None)
+    if (wmf_mem_open(session.api, reinterpret_cast<unsigned char *>(data.data()),
+                     long(data.size())) != wmf_E_None)
         return {{}, QStringLiteral("The metafile cannot be read")};
 
     wmfD_Rect bbox{};
@@ -66,7 +66,7 @@ RenderOutcome renderWmf(QByteArray data, int longerSide)
     if (wmf_play(session.api, 0, &bbox) != wmf_E_None)
         return {{}, QStringLiteral("The metafile is damaged")};
 
-    const int* pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
+    const int *pixels = device->gd_image ? wmf_gd_image_pixels(device->gd_image) : nullptr;
     if (!pixels)
         return {{}, QStringLiteral("The metafile gave no picture")};
 
@@ -74,8 +74,8 @@ RenderOutcome renderWmf(QByteArray data, int longerSide)
     if (image.isNull())
         return {{}, QStringLiteral("Not enough memory for the picture")};
     for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int* row = pixels + qsizetype(y) * size.width();
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const int *row = pixels + qsizetype(y) * size.width();
         for (int x = 0; x < size.width(); ++x)
             line[x] = fromGdPixel(unsigned(row[x]));
     }

@@ -69,7 +69,7 @@ private slots:
         for (const QString &name : files)
             touch(m_root + "/" + name);
         QDir root(m_root);
-        for (const QString &folder : {"sub1", "Sub2", "looks-like.jpg", ".hiddendir"})
+        for (const char *folder : {"sub1", "Sub2", "looks-like.jpg", ".hiddendir"})
             QVERIFY(root.mkdir(folder));
         touch(m_root + "/sub1/inner.bmp");
         touch(m_root + "/sub1/inner.png");

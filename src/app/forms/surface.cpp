@@ -109,25 +109,21 @@ void Surface::PaintPicture(const QImage &picture, double x1, double y1, double w
     const QRectF inside = source.normalized() & QRectF(0, 0, picture.width(), picture.height());
     const double sx = w1 / w2;
     const double sy = h1 / h2;
-    const QRectF mapped = inside.isEmpty()
-                              ? QRectF()
-                              : QRectF(x1 + (inside.x() - x2) * sx, y1 + (inside.y() - y2) * sy,
-                                       inside.width() * sx, inside.height() * sy)
-                                    .normalized();
+    // Where the part of the source inside the picture lands; its sides may be flipped.
+    const QRectF landing(x1 + (inside.x() - x2) * sx, y1 + (inside.y() - y2) * sy,
+                         inside.width() * sx, inside.height() * sy);
     // Where the source lies beyond the picture, the destination shows the background colour.
     QPainterPath outside;
     outside.addRect(target.normalized());
-    if (!mapped.isEmpty()) {
+    if (!inside.isEmpty()) {
         QPainterPath picturePart;
-        picturePart.addRect(mapped);
+        picturePart.addRect(landing.normalized());
         outside = outside.subtracted(picturePart);
     }
     painter.fillPath(outside, toQColor(m_back));
     if (picture.isNull() || inside.isEmpty())
         return;
-    painter.drawImage(QRectF(x1 + (inside.x() - x2) * sx, y1 + (inside.y() - y2) * sy,
-                             inside.width() * sx, inside.height() * sy),
-                      picture, inside);
+    painter.drawImage(landing, picture, inside);
 }
 
 void Surface::Circle(double x, double y, double r, OleColor color)

@@ -49,7 +49,13 @@ echo "changed pixels: size frame $frame_change, work area $left_change"
 [ "${left_change%%.*}" -eq 0 ] || fail "the work area changed"
 
 /usr/bin/python3 "$here/xwindow.py" close "$title"
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-if kill -0 $app 2>/dev/null; then fail "closing the window did not end the program"; fi
+# A busy machine (CI runs the tests side by side) may take a while to deliver and act on it.
+for _ in $(seq 150); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
+if kill -0 $app 2>/dev/null; then
+  if /usr/bin/python3 "$here/xwindow.py" info "$title" >/dev/null 2>&1; then
+    fail "closing the window did not end the program (the window is still there)"
+  fi
+  fail "the window closed but the program did not end: $(cat "$work/app.log")"
+fi
 wait $app || fail "the program ended with an error: $(cat "$work/app.log")"
 echo "PASS"
